@@ -91,6 +91,7 @@ LRESULT TImageForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
       control_ = MonthCalendarControl::Create(hwnd_, PlannerCalendar, this);
+      if (control_ != nullptr) control_->Accessibility().SetValueText([this] { return SelectedDatesText(); });
       return 0;
     case WM_SIZE:
       if (control_ != nullptr) MoveWindow(control_->Handle(), 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);

@@ -97,7 +97,10 @@ LRESULT CALLBACK MonthCalendarControl::WindowProc(HWND hwnd, UINT message, WPARA
 LRESULT MonthCalendarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
-      calendar_.SetChangedHook([hwnd = hwnd_] { InvalidateRect(hwnd, nullptr, FALSE); });
+      calendar_.SetChangedHook([this] {
+        InvalidateRect(hwnd_, nullptr, FALSE);
+        accessibility_.OnCalendarChanged();
+      });
       CreateTooltips();
       return 0;
     case WM_ERASEBKGND: return 1;  // painted double-buffered
@@ -141,6 +144,8 @@ LRESULT MonthCalendarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
       *reinterpret_cast<RECT*>(lParam) = ToRect(layout.listItems[wParam]);
       return TRUE;
     }
+    case WM_GETOBJECT: return accessibility_.OnGetObject(wParam, lParam);
+    case kCalendarDefaultAction: accessibility_.OnDefaultAction(wParam, lParam); return 0;
     case WM_DESTROY:
       // A popup made with a child window as parent is owned by the child's
       // top-level ancestor (the host's window), so it would outlive us by
@@ -150,6 +155,7 @@ LRESULT MonthCalendarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
       return 0;
     case WM_NCDESTROY:
       calendar_.SetChangedHook(nullptr);
+      accessibility_.OnWindowGone();
       SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
       windowGone_ = true;
       hwnd_ = nullptr;

@@ -1,6 +1,7 @@
 // The window that shows a MonthCalendar: paints it double-buffered through
 // the GDI canvas, turns mouse messages into the calendar's mouse calls,
-// shows the browse buttons' hints as tooltips and follows the window's DPI.
+// shows the browse buttons' hints as tooltips, follows the window's DPI and
+// answers assistive technology (CalendarAccessibility).
 // The window owns this object; it goes with the window.
 //
 // Besides the C++ calls, the window answers three messages of its own, so
@@ -16,6 +17,7 @@
 #include <optional>
 
 #include "canvas/GdiCanvas_win.h"
+#include "monthcal/CalendarAccessibility_win.h"
 #include "monthcal/CalendarLayout.h"
 #include "monthcal/MonthCalendar.h"
 
@@ -51,6 +53,8 @@ class MonthCalendarControl {
   // Paints the whole calendar into a DC (also WM_PRINTCLIENT).
   void PaintTo(HDC dc);
   int Dpi() const;
+  // Assistive technology's view of the calendar.
+  CalendarAccessibility& Accessibility() { return accessibility_; }
   // GDI objects the control holds now (cached fonts, brushes, pens, buffer).
   std::size_t GdiObjects() const;
 
@@ -82,6 +86,7 @@ class MonthCalendarControl {
   bool releasingCapture_ = false;
   int depth_ = 0;
   bool windowGone_ = false;
+  CalendarAccessibility accessibility_{*this, calendar_};
 };
 
 // The DPI of a window: GetDpiForWindow where the system has it, the

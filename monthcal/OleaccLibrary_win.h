@@ -1,0 +1,23 @@
+// The system's accessibility library and the few OLE functions its objects
+// need, loaded from the system folder only and only when the first client
+// asks, so that a host that never meets assistive technology pays nothing
+// and no file beside the host's program is ever loaded in their place.
+#pragma once
+
+#include <windows.h>
+#include <oleacc.h>
+
+namespace orbidate {
+
+struct OleaccLibrary {
+  LRESULT(WINAPI* lresultFromObject)(REFIID, WPARAM, LPUNKNOWN) = nullptr;
+  HRESULT(WINAPI* createStdAccessibleObject)(HWND, LONG, REFIID, void**) = nullptr;
+  BSTR(WINAPI* sysAllocStringLen)(const OLECHAR*, UINT) = nullptr;
+  HRESULT(WINAPI* coInitializeEx)(LPVOID, DWORD) = nullptr;
+};
+
+// Null when the libraries cannot be loaded; loaded once, kept for the life
+// of the process (objects handed out may be in use until then).
+const OleaccLibrary* LoadOleacc();
+
+}  // namespace orbidate

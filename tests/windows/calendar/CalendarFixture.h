@@ -1,0 +1,157 @@
+// The calendar window in a parent window of its own, as the create action
+// leaves it, with a host that records its calls: the fixture of the Windows
+// tests of the calendar window.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calendar/GdiCounter.h"
+#include "host/PngWriter.h"
+#include "calendar/TImageForm_win.h"
+#include "support/TestHarness.h"
+
+namespace orbidate::calendartest {
+
+using namespace orbidate::wintest;
+using namespace std::chrono;
+
+struct RecordedHost final : Host {
+  std::vector<std::string> calls;
+  std::function<void(const std::string&)> onRunScript;
+  void SetVar(std::string_view name, std::string_view value) override {
+    calls.push_back("SetVar " + std::string(name) + "=" + std::string(value));
+  }
+  void RunScript(std::string_view command) override {
+    calls.push_back("RunScript " + std::string(command));
+    if (onRunScript) onRunScript(std::string(command));
+  }
+  std::optional<bool> InterfaceAccess(std::int32_t, HostSlot*) override { return std::nullopt; }
+};
+
+inline int gParentContextMenus = 0;
+
+inline LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CONTEXTMENU) ++gParentContextMenus;
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+inline HWND MakeParent(int width, int height) {
+  static bool registered = false;
+  if (!registered) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = ParentProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = "CalendarTestParent";
+    RegisterClassA(&windowClass);
+    registered = true;
+  }
+  RECT frame{0, 0, width, height};
+  AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
+  HWND hwnd = CreateWindowA("CalendarTestParent", "Calendar test", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 40,
+                            frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
+  ShowWindow(hwnd, SW_SHOWNORMAL);
+  return hwnd;
+}
+
+inline void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+inline const ShortDateFormat& Format() {
+  static const ShortDateFormat format("dd.MM.yyyy", UserLocaleNames());
+  return format;
+}
+
+// A calendar filling a parent window, as the create action leaves it.
+struct Fixture {
+  explicit Fixture(int width = 219, int height = 206) {
+    parent = MakeParent(width, height);
+    form = TImageForm::Create(parent, host, Format());
+    REQUIRE(form != nullptr);
+    RECT client;
+    GetClientRect(parent, &client);
+    SetWindowPos(form->Handle(), nullptr, 0, 0, client.right, client.bottom, SWP_SHOWWINDOW);
+    CHECK(form->PlannerCalendar.SetDate(year(2019) / November / day(30)));
+    UpdateWindow(form->Handle());
+    Pump();
+  }
+  ~Fixture() {
+    if (form != nullptr) form->Destroy();
+    DestroyWindow(parent);
+    Pump();
+  }
+  HWND Control() const { return form->Calendar()->Handle(); }
+
+  POINT DayPoint(int y, unsigned m, unsigned d) {
+    RECT r{};
+    const DayNumber day = ToDayNumber(year(y) / month(m) / std::chrono::day(d));
+    CHECK(SendMessageA(Control(), kCalendarGetDayRect, static_cast<WPARAM>(day), reinterpret_cast<LPARAM>(&r)) != 0);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+  POINT PartPoint(CalendarPart part) {
+    RECT r{};
+    CHECK(SendMessageA(Control(), kCalendarGetPartRect, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(&r)) != 0);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+  POINT ItemPoint(int item) {
+    RECT r{};
+    CHECK(SendMessageA(Control(), kCalendarGetListItemRect, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&r)) != 0);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+
+  void Send(UINT message, POINT p, WPARAM keys = 0) {
+    SendMessageA(Control(), message, keys, MAKELPARAM(p.x, p.y));
+  }
+  void Click(POINT p, WPARAM keys = 0) {
+    Send(WM_MOUSEMOVE, p, keys);
+    Send(WM_LBUTTONDOWN, p, keys | MK_LBUTTON);
+    Send(WM_LBUTTONUP, p, keys);
+  }
+
+  RecordedHost host;
+  HWND parent = nullptr;
+  TImageForm* form = nullptr;
+};
+
+using Calls = std::vector<std::string>;
+
+inline void Screenshot(Fixture& f, const std::string& name) {
+  RECT client;
+  GetClientRect(f.Control(), &client);
+  const int width = client.right, height = client.bottom;
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  REQUIRE(bitmap != nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  SendMessageA(f.Control(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  GdiFlush();
+  const int stride = (width * 3 + 3) & ~3;
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(bits) + static_cast<std::ptrdiff_t>(y) * stride;
+    for (int x = 0; x < width; ++x) {
+      for (int c = 0; c < 3; ++c) rgb[(static_cast<std::size_t>(y) * width + x) * 3 + c] = row[x * 3 + 2 - c];
+    }
+  }
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  CHECK(host::WritePng("calendar-" + name + ".png", width, height, rgb));
+}
+
+}  // namespace orbidate::calendartest
