@@ -68,7 +68,8 @@ CalendarLayout ComputeLayout(const MonthCalendar& calendar, Size client, TextMea
                                Edge(inner.left, inner.right, column + 1, kGridColumns), rowTop + rowHeight};
   }
   layout.lineY = layout.weekdayRow.bottom;
-  const int lineSpace = calendar.Look().line3D ? 2 : 1;
+  layout.lineWidth = std::max(1, px(1));
+  const int lineSpace = (calendar.Look().line3D ? 2 : 1) * layout.lineWidth;
 
   // The six weeks share what is left.
   layout.grid = {inner.left, std::min(inner.bottom, layout.lineY + lineSpace + px(1)), inner.right, inner.bottom};

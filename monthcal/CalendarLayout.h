@@ -56,6 +56,7 @@ struct CalendarLayout {
   Rect weekdayRow;
   std::array<Rect, kGridColumns> weekdays;
   int lineY = 0;  // the line under the weekday names
+  int lineWidth = 1;  // of every line and frame: one pixel at 96 dpi, scaled
   int dayLine = 0;  // height of a line of the day font
   Rect grid;
   std::array<Rect, kGridCells> cells;

@@ -24,6 +24,20 @@ void Arrow(Canvas& canvas, Point center, int half, bool left, ColorValue color) 
   canvas.FillPolygon(points, color);
 }
 
+// A horizontal line `width` pixels thick, from `from` to `to` (excluded).
+void HorizontalLine(Canvas& canvas, Point from, Point to, int width, ColorValue color) {
+  if (width <= 1) {
+    canvas.Line(from, to, color);
+  } else {
+    canvas.FillRect({from.x, from.y, to.x, from.y + width}, color);
+  }
+}
+
+// A frame `width` pixels thick just inside the rectangle.
+void Frame(Canvas& canvas, const Rect& rect, int width, ColorValue color) {
+  for (int i = 0; i < width; ++i) canvas.FrameRect(rect.Inflated(-i, -i), color);
+}
+
 // The longest start of the text, whole characters, that fits the width (at
 // least one character): weekday names in narrow columns read "Su", "Mo"
 // rather than running into each other.
@@ -63,7 +77,7 @@ void PaintBrowseButtons(const MonthCalendar& calendar, const CalendarLayout& lay
 void PaintList(const MonthCalendar& calendar, const CalendarLayout& layout, Canvas& canvas) {
   const auto& look = calendar.Look();
   canvas.FillRect(layout.list, look.color);
-  canvas.FrameRect(layout.list, look.lineColor);
+  Frame(canvas, layout.list, layout.lineWidth, look.lineColor);
   const bool months = calendar.OpenList() == CalendarList::Months;
   for (std::size_t i = 0; i < layout.listItems.size(); ++i) {
     const Rect& r = layout.listItems[i];
@@ -76,10 +90,10 @@ void PaintList(const MonthCalendar& calendar, const CalendarLayout& layout, Canv
                        std::min(r.right - 1, r.Center().x + layout.dayLine * 3), r.bottom - 1};
     if (current) {
       canvas.FillRect(cell, look.dateSelectColor);
-      canvas.FrameRect(cell, look.dateSelectBorderColor);
+      Frame(canvas, cell, layout.lineWidth, look.dateSelectBorderColor);
       textColor = look.selectFontColor;
     } else if (hovered) {
-      canvas.FrameRect(cell, look.selectColor);
+      Frame(canvas, cell, layout.lineWidth, look.selectColor);
       textColor = look.selectColor;
     }
     const std::string text = months ? calendar.MonthName(static_cast<unsigned>(value)) : std::to_string(value);
@@ -145,8 +159,11 @@ void PaintCalendar(const MonthCalendar& calendar, const CalendarLayout& layout, 
   const int lineLeft = layout.weekdayRow.left + ScalePixels(2, layout.dpi);
   const int lineRight = layout.weekdayRow.right - ScalePixels(2, layout.dpi);
   if (lineRight > lineLeft) {
-    canvas.Line({lineLeft, layout.lineY}, {lineRight, layout.lineY}, look.lineColor);
-    if (look.line3D) canvas.Line({lineLeft, layout.lineY + 1}, {lineRight, layout.lineY + 1}, kClWhite);
+    const int width = layout.lineWidth;
+    HorizontalLine(canvas, {lineLeft, layout.lineY}, {lineRight, layout.lineY}, width, look.lineColor);
+    if (look.line3D) {
+      HorizontalLine(canvas, {lineLeft, layout.lineY + width}, {lineRight, layout.lineY + width}, width, kClWhite);
+    }
   }
 
   // The days.
@@ -156,7 +173,7 @@ void PaintCalendar(const MonthCalendar& calendar, const CalendarLayout& layout, 
     if (calendar.Selection().Contains(day)) {
       const Rect mark = layout.MarkRect(cell);
       canvas.FillRect(mark, look.dateSelectColor);
-      canvas.FrameRect(mark, look.dateSelectBorderColor);
+      Frame(canvas, mark, layout.lineWidth, look.dateSelectBorderColor);
     }
     canvas.Text(cell, std::to_string(static_cast<unsigned>(ToDate(day).day())), calendar.DayFont(),
                 DayNumberColor(calendar, day), TextAlign::Center);

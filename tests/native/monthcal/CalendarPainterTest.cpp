@@ -74,6 +74,30 @@ TEST(CalendarPainter, SelectedDaysAreFilledAndFramed) {
   EXPECT_EQ(frames, 3);
 }
 
+// Lines and frames grow with the DPI: one pixel at 96 dpi, two at 144 and 192; the
+// grid starts below both lines.
+TEST(CalendarPainter, LinesAndFramesScaleWithTheDpi) {
+  for (int dpi : {96, 144, 192}) {
+    SCOPED_TRACE(dpi);
+    MonthCalendar calendar;  // 30 November selected; the line 3D
+    RecordingCanvas canvas(dpi);
+    const CalendarLayout layout = ComputeLayout(calendar, {ScalePixels(219, dpi), ScalePixels(206, dpi)}, canvas);
+    PaintCalendar(calendar, layout, canvas);
+    const int width = dpi == 96 ? 1 : 2;
+    EXPECT_EQ(layout.lineWidth, width);
+    int frames = 0, lineRows = 0;
+    for (const CanvasOp& op : canvas.ops) {
+      if (op.kind == CanvasOp::Kind::Frame && op.color == kClTeal) ++frames;
+      const bool line = op.color == kClGray || op.color == kClWhite;
+      if (line && op.kind == CanvasOp::Kind::Line) ++lineRows;
+      if (line && op.kind == CanvasOp::Kind::Fill && op.rect.top >= layout.lineY) lineRows += op.rect.Height();
+    }
+    EXPECT_EQ(frames, width);
+    EXPECT_EQ(lineRows, 2 * width);
+    EXPECT_GE(layout.grid.top, layout.lineY + 2 * width);
+  }
+}
+
 // The gradients: only where both colours are given; the body's below the
 // header strip once the header has a first colour.
 TEST(CalendarPainter, GradientsNeedBothColours) {

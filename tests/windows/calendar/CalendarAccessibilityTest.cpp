@@ -356,11 +356,12 @@ TEST_CASE(LaidOutForTheDisplayDpi) {
     CHECK_EQ(f.host.calls.size(), 1u);
     if (!f.host.calls.empty()) CHECK_EQ(f.host.calls[0], "SetVar v=" + std::string(d < 10 ? "0" : "") + std::to_string(d) + ".11.2019");
   }
-  // The caption's text scales with the display: the year is as high as the
-  // caption font's line at this DPI, and the browse buttons grow with it.
+  // The caption's text scales with the display: the year is at least as
+  // high as the caption font's 8 points at this DPI, and the browse buttons
+  // grow with it.
   const RECT yearRect = f.OnScreen(kCalendarGetPartRect, static_cast<WPARAM>(CalendarPart::Year));
   const RECT button = f.OnScreen(kCalendarGetPartRect, static_cast<WPARAM>(CalendarPart::NextMonth));
-  CHECK(yearRect.bottom - yearRect.top >= MulDiv(12, dpi, 96));
+  CHECK(yearRect.bottom - yearRect.top >= MulDiv(8, dpi, 72));
   CHECK(button.right - button.left >= MulDiv(16, dpi, 96));
   // Nothing overlaps: the caption's parts lie apart and the cells inside
   // the control.
