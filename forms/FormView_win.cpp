@@ -20,9 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "forms/ControlNames.h"
 #include "forms/Form.h"
 #include "forms/FormPainting_win.h"
 #include "forms/FormIcon_win.h"
+#include "forms/NamedAccessible_win.h"
 #include "plugin/Boundary.h"
 #include "plugin/ModuleInstance_win.h"
 
@@ -192,6 +194,7 @@ class Win32View final : public FormView {
   void BeginEdit(HWND grid, int index, const std::string* replacement);
   void EndEdit(int index, bool commit);
   int RowAt(HWND grid, int index, int y) const;
+  void NameGrid(HWND grid, int index);
 
   Form& form_;
   HWND window_ = nullptr;
@@ -303,8 +306,11 @@ void Win32View::CreateControl(int index) {
                                c.left, c.top, c.width, c.height, parent, id, ModuleInstance(), nullptr);
       break;
     case Kind::GlyphButton:
-      window = CreateWindowExA(0, "BUTTON", "", WS_CHILD | BS_OWNERDRAW | shown, c.left, c.top, c.width, c.height,
-                               parent, id, ModuleInstance(), nullptr);
+      // Owner-drawn: the text is not shown, it names the button for screen
+      // readers.
+      window = CreateWindowExA(0, "BUTTON", GlyphButtonName(form_, index, UserInterfaceLanguage()).c_str(),
+                               WS_CHILD | BS_OWNERDRAW | shown, c.left, c.top, c.width, c.height, parent, id,
+                               ModuleInstance(), nullptr);
       if (window != nullptr) SetWindowSubclass(window, FlatButtonProc, 1, 0);
       break;
     case Kind::StringGrid:
@@ -318,6 +324,8 @@ void Win32View::CreateControl(int index) {
   }
   hwnds_[static_cast<std::size_t>(index)] = window;
   if (window == nullptr) return;
+  // Their captions are painted by the container: named for screen readers.
+  if (c.kind() == Kind::LabeledEdit || c.kind() == Kind::ComboBox) NameSystemControl(window, FieldName(form_, index));
   SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(EffectiveFont(form_, index))), FALSE);
   syncing_ = true;
   if (c.kind() == Kind::ComboBox) {
@@ -325,7 +333,10 @@ void Win32View::CreateControl(int index) {
     for (const std::string& item : c.items) SendMessageA(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     SendMessageA(window, CB_SETCURSEL, static_cast<WPARAM>(c.selected), 0);
   }
-  if (c.kind() == Kind::StringGrid) UpdateScrollBars(window, index);
+  if (c.kind() == Kind::StringGrid) {
+    UpdateScrollBars(window, index);
+    NameGrid(window, index);
+  }
   syncing_ = false;
 }
 
@@ -355,6 +366,7 @@ void Win32View::SyncControl(int index) {
       break;
     case Kind::StringGrid:
       UpdateScrollBars(window, index);
+      NameGrid(window, index);
       InvalidateRect(window, nullptr, FALSE);
       break;
     default:
@@ -683,7 +695,15 @@ void Win32View::MoveCurrent(HWND grid, int index, int row, bool extend) {
   if (g.current < g.topRow) g.topRow = g.current;
   if (g.current >= g.topRow + visible) g.topRow = g.current - visible + 1;
   UpdateScrollBars(grid, index);
+  NameGrid(grid, index);
   InvalidateRect(grid, nullptr, FALSE);
+}
+
+// The grid is named by its current row, so that a screen reader reads each
+// row as the user moves to it.
+void Win32View::NameGrid(HWND grid, int index) {
+  const std::string name = GridRowName(form_, index, Grid(index).current);
+  if (WindowTextOf(grid) != name) SetWindowTextA(grid, name.c_str());
 }
 
 void Win32View::BeginEdit(HWND grid, int index, const std::string* replacement) {
@@ -712,6 +732,7 @@ void Win32View::EndEdit(int index, bool commit) {
   if (commit && g.editingRow >= 0) form_.UserSetCell(index, g.editingRow, WindowTextOf(editor));
   g.editingRow = -1;
   HWND grid = GetParent(editor);
+  NameGrid(grid, index);
   const bool hadFocus = GetFocus() == editor;
   DestroyWindow(editor);
   if (hadFocus) SetFocus(grid);

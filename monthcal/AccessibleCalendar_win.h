@@ -11,7 +11,7 @@
 #include <string>
 
 #include "monthcal/CalendarAccessibleTree.h"
-#include "monthcal/OleaccLibrary_win.h"
+#include "plugin/OleaccLibrary_win.h"
 
 namespace orbidate {
 
@@ -32,11 +32,6 @@ class AccessibleCalendarSource {
  protected:
   ~AccessibleCalendarSource() = default;
 };
-
-// IID_IAccessible, spelled out so that the plug-in links no import library
-// of the accessibility DLL.
-inline constexpr GUID kAccessibleInterfaceId = {0x618736E0, 0x3C3D, 0x11CF,
-                                                {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
 
 class AccessibleCalendar final : public IAccessible {
  public:

@@ -11,6 +11,7 @@
 #include <colordlg.h>
 #include <commctrl.h>
 #include <dlgs.h>
+#include <oleacc.h>
 
 #include <cstdlib>
 #include <functional>
@@ -482,4 +483,82 @@ TEST_CASE(AQuitRequestEndsTheDialogAsCancelAndStaysForTheHost) {
   CHECK_EQ(message.wParam, 7u);
 }
 
-int main(int argc, char** argv) { return RunAll(argc, argv); }
+// What a screen reader reads for a window: the name of its client object.
+std::string AccessibleName(HWND window) {
+  IAccessible* object = nullptr;
+  if (AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                 reinterpret_cast<void**>(&object)) != S_OK) {
+    return "(no object)";
+  }
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  object->get_accName(self, &name);
+  object->Release();
+  if (name == nullptr) return {};
+  char text[256] = {};
+  WideCharToMultiByte(CP_ACP, 0, name, -1, text, sizeof text - 1, nullptr, nullptr);
+  SysFreeString(name);
+  return text;
+}
+
+TEST_CASE(EveryControlHasANameForScreenReaders) {
+  Session session;
+  // The object and variable buttons, the colour buttons, the font button
+  // and the grid, in the English of this Windows.
+  struct Case {
+    std::int32_t action;
+    std::vector<std::string> slots;
+    std::vector<std::string> glyphs;
+  } cases[] = {
+      {7, {"R", "1,2,3", "4,5,6", "Vertical"},
+       {"Choose an object", "Choose a variable", "Choose a colour", "Choose a variable", "Choose a colour",
+        "Choose a variable"}},
+      {3, {"R", "Arial|clRed|10|[]|1"}, {"Choose an object", "Choose a variable", "Choose a font", "Choose a variable"}},
+      {1, {"Cal", "Create", "Mo|Tu|We|Th|Fr|Sa|Su"}, {"Choose an object", "Choose a variable"}},
+  };
+  for (const Case& c : cases) {
+    SCOPE("action", c.action);
+    Slots slots(c.slots);
+    DialogScript script([&](HWND dialog) {
+      const std::vector<HWND> glyphs = GlyphButtons(dialog);
+      REQUIRE_EQ(glyphs.size(), c.glyphs.size());
+      for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        // The field's own label (Russian here, so not compared) follows the
+        // verb in brackets.
+        const std::string name = AccessibleName(glyphs[i]);
+        CHECK_EQ(name.substr(0, c.glyphs[i].size()), c.glyphs[i]);
+        CHECK_EQ(name.substr(c.glyphs[i].size(), 2), " (");
+        CHECK_EQ(name.back(), ')');
+      }
+      for (HWND grid : Visible(dialog, "OrbidateStringGrid")) {
+        SetFocus(grid);
+        // The current row's two cells: the weekday's full name, then ours.
+        auto endsWith = [](const std::string& text, const std::string& end) {
+          return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+        };
+        CHECK(endsWith(AccessibleName(grid), ": Mo"));
+        SendMessageA(grid, WM_KEYDOWN, VK_DOWN, 0);
+        CHECK(endsWith(AccessibleName(grid), ": Tu"));
+      }
+      for (const char* kind : {"Edit", "ComboBox", "Button"}) {
+        for (HWND control : Visible(dialog, kind)) {
+          SCOPE("control", kind + (":" + WindowText(control)));
+          CHECK(!AccessibleName(control).empty());
+        }
+      }
+      Press(ButtonNamed(dialog, "Cancel"));
+    });
+    CHECK(!session.Edit(c.action, slots));
+    CHECK(script.Ran());
+  }
+}
+
+int main(int argc, char** argv) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const int result = RunAll(argc, argv);
+  CoUninitialize();
+  return result;
+}

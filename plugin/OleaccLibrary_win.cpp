@@ -1,4 +1,4 @@
-#include "monthcal/OleaccLibrary_win.h"
+#include "plugin/OleaccLibrary_win.h"
 
 namespace orbidate {
 namespace {

@@ -9,6 +9,11 @@
 
 namespace orbidate {
 
+// IID_IAccessible, spelled out so that the plug-in links no import library
+// of the accessibility DLL.
+inline constexpr GUID kAccessibleInterfaceId = {0x618736E0, 0x3C3D, 0x11CF,
+                                                {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
+
 struct OleaccLibrary {
   LRESULT(WINAPI* lresultFromObject)(REFIID, WPARAM, LPUNKNOWN) = nullptr;
   HRESULT(WINAPI* createStdAccessibleObject)(HWND, LONG, REFIID, void**) = nullptr;
