@@ -556,6 +556,50 @@ TEST_CASE(EveryControlHasANameForScreenReaders) {
   }
 }
 
+// The dialogs keep their pixel layout whatever the display's DPI (their
+// fonts are given in pixels): the client area has its size, and every
+// control lies inside its group, so nothing is cut off. Run at 96, 144 and
+// 192 dpi.
+TEST_CASE(DialogsKeepTheirLayoutAtEveryDpi) {
+  Session session;
+  const struct {
+    std::int32_t action;
+    std::vector<std::string> slots;
+    LONG width, height;
+  } cases[] = {{7, {"R", "1,2,3", "4,5,6", "Vertical"}, 524, 334}, {1, {"Cal", "Create", "Mo|Tu"}, 524, 428}};
+  for (const auto& c : cases) {
+    SCOPE("action", c.action);
+    Slots slots(c.slots);
+    DialogScript script([&](HWND dialog) {
+      RECT client;
+      GetClientRect(dialog, &client);
+      CHECK_EQ(client.right, c.width);
+      CHECK_EQ(client.bottom, c.height);
+      std::vector<HWND> all;
+      EnumChildWindows(dialog, Collect, reinterpret_cast<LPARAM>(&all));
+      for (HWND w : all) {
+        // Groups may run past the form's edge where they hold nothing (the
+        // bottom area of TFormDATA does, by two pixels); the controls may not.
+        if (!IsWindowVisible(w) || ClassName(w) == "ComboLBox" || ClassName(w) == kFormClass) continue;
+        RECT inParent, parent;
+        GetWindowRect(w, &inParent);
+        MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&inParent), 2);
+        GetClientRect(GetParent(w), &parent);
+        SCOPE("control", ClassName(w) + ":" + WindowText(w) + " at " + std::to_string(inParent.left) + "," +
+                             std::to_string(inParent.top) + "-" + std::to_string(inParent.right) + "," +
+                             std::to_string(inParent.bottom) + " in " + std::to_string(parent.right) + "x" +
+                             std::to_string(parent.bottom));
+        CHECK(inParent.left >= 0 && inParent.top >= 0 && inParent.right <= parent.right &&
+              inParent.bottom <= parent.bottom);
+      }
+      MaybeScreenshot(dialog, ("dpi-action" + std::to_string(c.action)).c_str());
+      Press(ButtonNamed(dialog, "Cancel"));
+    });
+    CHECK(!session.Edit(c.action, slots));
+    CHECK(script.Ran());
+  }
+}
+
 int main(int argc, char** argv) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   const int result = RunAll(argc, argv);
