@@ -367,7 +367,31 @@ TEST_CASE(LaidOutForTheDisplayDpi) {
   // the control.
   RECT overlap;
   CHECK(!IntersectRect(&overlap, &yearRect, &button));
+  // What is drawn is where the control says: along the middle line of the
+  // clicked day's cell, the selection's teal lies inside that cell only.
   f.Click(f.DayPoint(2019, 11, 13));
+  RECT cell{};
+  SendMessageA(f.Control(), kCalendarGetDayRect, static_cast<WPARAM>(ToDayNumber(year(2019) / November / day(13))),
+               reinterpret_cast<LPARAM>(&cell));
+  RECT client;
+  GetClientRect(f.Control(), &client);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  SendMessageA(f.Control(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  const int y = (cell.top + cell.bottom) / 2;
+  int inside = 0, outside = 0;
+  for (int x = 0; x < client.right; ++x) {
+    if (GetPixel(dc, x, y) != RGB(0, 128, 128)) continue;
+    (x >= cell.left && x < cell.right ? inside : outside) += 1;
+  }
+  CHECK(inside > MulDiv(10, dpi, 96));
+  CHECK_EQ(outside, 0);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
   Screenshot(f, "dpi" + std::to_string(dpi));
 }
 
