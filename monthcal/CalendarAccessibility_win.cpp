@@ -44,7 +44,9 @@ HWND CalendarAccessibility::AccessibleWindow() { return control_.Handle(); }
 const CalendarLayout& CalendarAccessibility::AccessibleLayout() { return control_.Layout(); }
 
 LRESULT CalendarAccessibility::OnGetObject(WPARAM wParam, LPARAM lParam) {
-  if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT) return 0;
+  if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT) {
+    return DefWindowProcA(control_.Handle(), WM_GETOBJECT, wParam, lParam);
+  }
   const OleaccLibrary* library = LoadOleacc();
   if (library == nullptr) return 0;
   if (object_ == nullptr) {

@@ -3,6 +3,7 @@
 // robustness cases (deleting or re-creating a calendar from inside its own
 // event, message 2 from inside an event, unloading with live calendars).
 #include <windows.h>
+#include <oleacc.h>
 
 #include <chrono>
 #include <map>
@@ -122,6 +123,40 @@ TEST_CASE(CreateEmbedsTheCalendarAsAChildFillingTheRectangle) {
   CHECK_EQ(f.host.calls[0].kind, "InterfaceAccess");
   CHECK_EQ(f.host.calls[0].first, "7");
   CHECK_EQ(f.host.calls[0].second, "Rect1");
+}
+
+// A host that never meets a screen reader never loads the accessibility
+// library; the first request loads it from the system folder, starting COM
+// on the thread where the host had not, and answers with the calendar.
+TEST_CASE(TheAccessibilityLibraryLoadsAtTheFirstRequestOnly) {
+  Fixture f;
+  REQUIRE(f.plugin.Loaded());
+  REQUIRE(Exec(f.plugin, 1, {"Rect1", "Create", ""}));
+  Pump();
+  CHECK(GetModuleHandleA("oleacc.dll") == nullptr);
+  const HWND control = ControlOf(f.rect1);
+  CHECK_EQ(SendMessageA(control, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_WINDOW)), 0);
+  CHECK(GetModuleHandleA("oleacc.dll") == nullptr);
+  const LRESULT answer = SendMessageA(control, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+  CHECK(answer > 0);
+  HMODULE oleacc = GetModuleHandleA("oleacc.dll");
+  REQUIRE(oleacc != nullptr);
+  char path[MAX_PATH] = {}, system[MAX_PATH] = {};
+  GetModuleFileNameA(oleacc, path, MAX_PATH);
+  GetSystemDirectoryA(system, MAX_PATH);
+  CHECK_EQ(CharLowerA(path), std::string(CharLowerA(system)) + "\\oleacc.dll");
+  // The answer is the calendar's object.
+  using ObjectFromLresultFn = HRESULT(WINAPI*)(LRESULT, REFIID, WPARAM, void**);
+  auto objectFromLresult =
+      reinterpret_cast<ObjectFromLresultFn>(reinterpret_cast<void*>(GetProcAddress(oleacc, "ObjectFromLresult")));
+  REQUIRE(objectFromLresult != nullptr);
+  constexpr GUID kIAccessible = {0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
+  IAccessible* object = nullptr;
+  REQUIRE(objectFromLresult(answer, kIAccessible, 0, reinterpret_cast<void**>(&object)) == S_OK);
+  LONG children = 0;
+  CHECK(object->get_accChildCount(&children) == S_OK);
+  CHECK_EQ(children, 55);
+  object->Release();
 }
 
 TEST_CASE(NamesAndHostAnswers) {
