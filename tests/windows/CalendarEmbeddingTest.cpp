@@ -12,6 +12,7 @@
 
 #include "calendar/GdiCounter.h"
 #include "monthcal/MonthCalendarControl_win.h"
+#include "plugin/OleaccLibrary_win.h"
 #include "support/HostWindow.h"
 #include "support/LoadedPlugin.h"
 #include "support/TestHarness.h"
@@ -150,9 +151,8 @@ TEST_CASE(TheAccessibilityLibraryLoadsAtTheFirstRequestOnly) {
   auto objectFromLresult =
       reinterpret_cast<ObjectFromLresultFn>(reinterpret_cast<void*>(GetProcAddress(oleacc, "ObjectFromLresult")));
   REQUIRE(objectFromLresult != nullptr);
-  constexpr GUID kIAccessible = {0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
   IAccessible* object = nullptr;
-  REQUIRE(objectFromLresult(answer, kIAccessible, 0, reinterpret_cast<void**>(&object)) == S_OK);
+  REQUIRE(objectFromLresult(answer, kAccessibleInterfaceId, 0, reinterpret_cast<void**>(&object)) == S_OK);
   LONG children = 0;
   CHECK(object->get_accChildCount(&children) == S_OK);
   CHECK_EQ(children, 55);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/DialogWatcher.h"
+#include "plugin/OleaccLibrary_win.h"
 #include "support/LoadedPlugin.h"
 #include "support/Screenshot.h"
 #include "support/TestHarness.h"
@@ -486,7 +487,7 @@ TEST_CASE(AQuitRequestEndsTheDialogAsCancelAndStaysForTheHost) {
 // What a screen reader reads for a window: the name of its client object.
 std::string AccessibleName(HWND window) {
   IAccessible* object = nullptr;
-  if (AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+  if (AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), kAccessibleInterfaceId,
                                  reinterpret_cast<void**>(&object)) != S_OK) {
     return "(no object)";
   }

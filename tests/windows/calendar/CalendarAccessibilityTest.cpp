@@ -5,6 +5,7 @@
 // displays of 144 and 192 dpi, where the test plays a DPI-aware host and the
 // calendar is sized for the display.
 #include "calendar/CalendarFixture.h"
+#include "plugin/OleaccLibrary_win.h"
 
 #include <oleacc.h>
 
@@ -46,7 +47,7 @@ VARIANT Child(LONG id) {
 struct AccessibleFixture : Fixture {
   AccessibleFixture() : Fixture(Scaled(219), Scaled(206)) {
     IAccessible* object = nullptr;
-    REQUIRE(AccessibleObjectFromWindow(Control(), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+    REQUIRE(AccessibleObjectFromWindow(Control(), static_cast<DWORD>(OBJID_CLIENT), kAccessibleInterfaceId,
                                        reinterpret_cast<void**>(&object)) == S_OK);
     accessible = object;
   }
