@@ -4,6 +4,9 @@
 # It holds the plug-in, the translation files, the authors' README, the
 # action reference, the licence, the changelog and the checksums.
 
+# Packing needs the plug-in only: installing does not build everything first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
+
 # The authors' README names the version.
 set(ORBIDATE_VERSION ${PROJECT_VERSION})
 configure_file(${PROJECT_SOURCE_DIR}/docs/release/README.md ${PROJECT_BINARY_DIR}/release/README.md @ONLY)
