@@ -11,7 +11,7 @@
 #include "calendar/CalendarForms.h"
 #include "plugin/Boundary.h"
 #include "plugin/ModuleInstance_win.h"
-#include "plugin/UnwindTables_win.h"
+#include "plugin/entry/UnwindTables_win.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) orbidate::RegisterUnwindTables(instance);
