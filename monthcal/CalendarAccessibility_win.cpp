@@ -74,15 +74,18 @@ void CalendarAccessibility::Announce(DWORD event, LONG child) {
 }
 
 void CalendarAccessibility::OnCalendarChanged() {
+  // Allocates nothing and raises nothing: announcing never fails the change
+  // it follows.
   const AccessibleSnapshot now = TakeAccessibleSnapshot(calendar_);
   const AccessibleChanges changes = CompareAccessibleSnapshots(announced_, now);
-  const AccessibleSnapshot before = std::move(announced_);
+  const AccessibleSnapshot before = announced_;
   announced_ = now;
   if (changes == AccessibleChanges{}) return;
+  auto opener = [](CalendarList list) { return list == CalendarList::Months ? kAccessibleMonthName : kAccessibleYear; };
+  auto items = [](CalendarList list) { return list == CalendarList::Months ? kMonthItems : kYearListCount; };
   if (changes.listClosed) {
-    const int items = before.list == CalendarList::Months ? kMonthItems : kYearListCount;
-    for (int i = 0; i < items; ++i) Announce(EVENT_OBJECT_HIDE, kAccessibleListItemFirst + i);
-    Announce(EVENT_OBJECT_STATECHANGE, before.list == CalendarList::Months ? kAccessibleMonthName : kAccessibleYear);
+    for (int i = 0; i < items(before.list); ++i) Announce(EVENT_OBJECT_HIDE, kAccessibleListItemFirst + i);
+    Announce(EVENT_OBJECT_STATECHANGE, opener(before.list));
   }
   if (changes.name) {
     Announce(EVENT_OBJECT_NAMECHANGE, CHILDID_SELF);
@@ -90,17 +93,13 @@ void CalendarAccessibility::OnCalendarChanged() {
     Announce(EVENT_OBJECT_NAMECHANGE, kAccessibleYear);
   }
   if (changes.listOpened) {
-    const int items = now.list == CalendarList::Months ? kMonthItems : kYearListCount;
-    for (int i = 0; i < items; ++i) Announce(EVENT_OBJECT_SHOW, kAccessibleListItemFirst + i);
-    Announce(EVENT_OBJECT_STATECHANGE, now.list == CalendarList::Months ? kAccessibleMonthName : kAccessibleYear);
-    const CalendarAccessibleTree tree(calendar_, control_.Layout(), namer_);
-    if (const auto focused = tree.FocusedChild()) Announce(EVENT_OBJECT_FOCUS, *focused);
+    for (int i = 0; i < items(now.list); ++i) Announce(EVENT_OBJECT_SHOW, kAccessibleListItemFirst + i);
+    Announce(EVENT_OBJECT_STATECHANGE, opener(now.list));
+    if (const auto current = CurrentListItemChild(calendar_)) Announce(EVENT_OBJECT_FOCUS, *current);
   }
   if (changes.selection) {
-    const CalendarAccessibleTree tree(calendar_, control_.Layout(), namer_);
-    const std::vector<int> selected = tree.SelectedChildren();
-    if (now.list == CalendarList::None && selected.size() == 1) {
-      Announce(EVENT_OBJECT_SELECTION, selected.front());
+    if (const auto day = SingleSelectedDayChild(calendar_)) {
+      Announce(EVENT_OBJECT_SELECTION, *day);
     } else {
       Announce(EVENT_OBJECT_SELECTIONWITHIN, CHILDID_SELF);
     }

@@ -1,5 +1,6 @@
 #include "monthcal/CalendarAccessibleTree.h"
 
+#include "monthcal/CalendarAccessibleChanges.h"
 #include "monthcal/MonthCalendar.h"
 
 namespace orbidate {
@@ -26,8 +27,7 @@ int CalendarAccessibleTree::ListItemCount() const { return static_cast<int>(layo
 int CalendarAccessibleTree::ChildCount() const { return kAccessibleListItemFirst - 1 + ListItemCount(); }
 
 int CalendarAccessibleTree::CurrentListItem() const {
-  if (calendar_.OpenList() == CalendarList::Months) return static_cast<int>(unsigned(calendar_.ShownMonth().month())) - 1;
-  return static_cast<int>(calendar_.ShownMonth().year()) - calendar_.YearListFirst();
+  return CurrentListItemChild(calendar_).value_or(kAccessibleListItemFirst) - kAccessibleListItemFirst;
 }
 
 bool CalendarAccessibleTree::Visible(int id) const {
@@ -191,9 +191,6 @@ std::vector<int> CalendarAccessibleTree::SelectedChildren() const {
   return ids;
 }
 
-std::optional<int> CalendarAccessibleTree::FocusedChild() const {
-  if (calendar_.OpenList() == CalendarList::None) return std::nullopt;
-  return kAccessibleListItemFirst + CurrentListItem();
-}
+std::optional<int> CalendarAccessibleTree::FocusedChild() const { return CurrentListItemChild(calendar_); }
 
 }  // namespace orbidate

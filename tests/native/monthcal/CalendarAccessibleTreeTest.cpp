@@ -212,14 +212,24 @@ TEST(AccessibleChanges, WhatIsAnnounced) {
   MonthCalendar calendar;
   ASSERT_TRUE(calendar.SetDate(year(2019) / November / day(30)));
   const AccessibleSnapshot before = TakeAccessibleSnapshot(calendar);
-  EXPECT_EQ(CompareAccessibleSnapshots(before, before), AccessibleChanges{});
+  EXPECT_EQ(CompareAccessibleSnapshots(before, TakeAccessibleSnapshot(calendar)), AccessibleChanges{});
+  EXPECT_EQ(SingleSelectedDayChild(calendar), kAccessibleDayFirst + 34);  // 30 November, from 27 October on
 
   calendar.Browse(kNextMonth);
   EXPECT_EQ(CompareAccessibleSnapshots(before, TakeAccessibleSnapshot(calendar)), (AccessibleChanges{true}));
+  // December's grid starts on Sunday 1 December: 30 November is not shown.
+  EXPECT_FALSE(SingleSelectedDayChild(calendar).has_value());
 
+  // A new selection of the same length is a change as well; a range is not
+  // one selected day.
   const AccessibleSnapshot shown = TakeAccessibleSnapshot(calendar);
   calendar.SelectDays(D(2019, 12, 3), D(2019, 12, 3));
   EXPECT_EQ(CompareAccessibleSnapshots(shown, TakeAccessibleSnapshot(calendar)), (AccessibleChanges{false, true}));
+  calendar.SetMultiSelect(true);
+  calendar.SelectDays(D(2019, 12, 3), D(2019, 12, 4));
+  EXPECT_FALSE(SingleSelectedDayChild(calendar).has_value());
+  calendar.SelectDays(D(2020, 3, 3), D(2020, 3, 3));  // not in the grid
+  EXPECT_FALSE(SingleSelectedDayChild(calendar).has_value());
 
   AccessibleSnapshot months = shown;
   months.list = CalendarList::Months;
@@ -228,6 +238,7 @@ TEST(AccessibleChanges, WhatIsAnnounced) {
   EXPECT_EQ(CompareAccessibleSnapshots(shown, months), (AccessibleChanges{false, false, false, true}));
   EXPECT_EQ(CompareAccessibleSnapshots(months, shown), (AccessibleChanges{false, false, true, false}));
   EXPECT_EQ(CompareAccessibleSnapshots(months, years), (AccessibleChanges{false, false, true, true}));
+  EXPECT_FALSE(CurrentListItemChild(calendar).has_value());
 }
 
 }  // namespace
