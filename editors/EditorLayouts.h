@@ -44,13 +44,13 @@ inline constexpr std::string_view kVerticalHorizontal[] = {"Vertical", "Horizont
 inline constexpr std::string_view kTrueFalse[] = {"True", "False"};
 inline constexpr std::string_view kMonthNumbers[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
 inline constexpr std::string_view kWeekdayNumbers[] = {"1", "2", "3", "4", "5", "6", "7"};
-inline constexpr std::string_view kWeekdayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                              "Friday", "Saturday", "Sunday"};
+inline constexpr std::string_view kWeekdayNames[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                     "Friday", "Saturday", "Sunday"};
 
 // Column 0 of the name grids.
 inline constexpr std::string_view kDayNameCodes[] = {"004*", "005*", "006*", "007*", "008*", "009*", "010*"};
 inline constexpr std::string_view kMonthNameCodes[] = {"013*", "014*", "015*", "016*", "017*", "018*",
-                                                "019*", "020*", "021*", "022*", "023*", "024*"};
+                                                       "019*", "020*", "021*", "022*", "023*", "024*"};
 
 inline constexpr Field kCreateFields[] = {
     {"ComboBox1", 1, "Label1", "002*", FieldKind::Choice, kCreateDelete},
@@ -84,25 +84,49 @@ inline constexpr std::array<std::string_view, 3> kMiddleRowOnly = {"Panel21", "P
 inline constexpr std::array<std::string_view, 3> kMiddleRowVariableOnly = {"Panel21", "Panel19", "SpeedButton2"};
 inline constexpr std::array<std::string_view, 3> kNamesWithoutColours = {"SpeedButton19", "SpeedButton2", "Panel19"};
 
-inline constexpr EditorLayout kOrbidateCreateEditor{Dialog::Data, "Panel3", kNone, {}, 0, "011*", kCreateFields};
-inline constexpr EditorLayout kOrbidateNameMounthsEditor{Dialog::Data, "Panel2", kNone, {}, 0, "025*", kMonthNameFields};
-inline constexpr EditorLayout kOrbidateFontEditor{Dialog::Free, "Panel5", kFontRowOnly, "Panel19", 48, "027*", kCaptionFontFields};
-inline constexpr EditorLayout kOrbidateDayFontEditor{Dialog::Free, "Panel5", kFontRowOnly, "Panel19", 48, "029*", kDayFontFields};
-inline constexpr EditorLayout kOrbiFontSelColorEditor{Dialog::Free, "Panel5", kMiddleRowOnly, {}, 0, "031*", kColorFields};
-inline constexpr EditorLayout kOrbiDateSelColorEditor{Dialog::Free, "Panel5", kMiddleRowOnly, {}, 0, "032*", kColorFields};
-inline constexpr EditorLayout kOrbiFieldColorEditor{Dialog::Free, "Panel3", kNone, {}, 0, "036*", kGradientFields};
-inline constexpr EditorLayout kOrbiHeaderColorEditor{Dialog::Free, "Panel3", kNone, {}, 0, "037*", kGradientFields};
-inline constexpr EditorLayout kOrbiMultiSelectEditor{Dialog::Free, "Panel8", kNone, {}, 0, "039*", kMultiSelectFields};
-inline constexpr EditorLayout kOrbidateGetDateEditor{Dialog::Free, "Panel5", kNamesWithoutColours, {}, 0, "042*", kGetDateFields};
-inline constexpr EditorLayout kOrbidateSetMonthEditor{Dialog::Free, "Panel8", kNone, {}, 0, "044*", kMonthFields};
-inline constexpr EditorLayout kOrbidateSetYearEditor{Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "046*", kYearFields};
-inline constexpr EditorLayout kOrbiWeekEndColorEditor{Dialog::Free, "Panel5", kMiddleRowOnly, {}, 0, "047*", kColorFields};
-inline constexpr EditorLayout kOrbiStartDayEditor{Dialog::Free, "Panel8", kNone, {}, 0, "049*", kStartDayFields};
-inline constexpr EditorLayout kOrbiInActiveDayEditor{Dialog::Free, "Panel9", kNone, {}, 0, "050*", kInActiveDayFields};
-inline constexpr EditorLayout kOrbiSubMonthSelectEditor{Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "052*", kSubroutineFields};
-inline constexpr EditorLayout kOrbiSubYearSelectEditor{Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "053*", kSubroutineFields};
-inline constexpr EditorLayout kOrbiSubRightClickEditor{Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "054*", kSubroutineFields};
-inline constexpr EditorLayout kOrbiColorBoxEditor{Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "056*", kColorBoxFields, kNoRectangleRow};
-inline constexpr EditorLayout kOrbiFontBoxEditor{Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "058*", kFontBoxFields, kNoRectangleRow};
+// One layout per action, in the order of the action table. (Laid out by hand:
+// a formatter would break these rows apart.)
+// clang-format off
+inline constexpr EditorLayout kOrbidateCreateEditor{
+    Dialog::Data, "Panel3", kNone, {}, 0, "011*", kCreateFields};
+inline constexpr EditorLayout kOrbidateNameMounthsEditor{
+    Dialog::Data, "Panel2", kNone, {}, 0, "025*", kMonthNameFields};
+inline constexpr EditorLayout kOrbidateFontEditor{
+    Dialog::Free, "Panel5", kFontRowOnly, "Panel19", 48, "027*", kCaptionFontFields};
+inline constexpr EditorLayout kOrbidateDayFontEditor{
+    Dialog::Free, "Panel5", kFontRowOnly, "Panel19", 48, "029*", kDayFontFields};
+inline constexpr EditorLayout kOrbiFontSelColorEditor{
+    Dialog::Free, "Panel5", kMiddleRowOnly, {}, 0, "031*", kColorFields};
+inline constexpr EditorLayout kOrbiDateSelColorEditor{
+    Dialog::Free, "Panel5", kMiddleRowOnly, {}, 0, "032*", kColorFields};
+inline constexpr EditorLayout kOrbiFieldColorEditor{
+    Dialog::Free, "Panel3", kNone, {}, 0, "036*", kGradientFields};
+inline constexpr EditorLayout kOrbiHeaderColorEditor{
+    Dialog::Free, "Panel3", kNone, {}, 0, "037*", kGradientFields};
+inline constexpr EditorLayout kOrbiMultiSelectEditor{
+    Dialog::Free, "Panel8", kNone, {}, 0, "039*", kMultiSelectFields};
+inline constexpr EditorLayout kOrbidateGetDateEditor{
+    Dialog::Free, "Panel5", kNamesWithoutColours, {}, 0, "042*", kGetDateFields};
+inline constexpr EditorLayout kOrbidateSetMonthEditor{
+    Dialog::Free, "Panel8", kNone, {}, 0, "044*", kMonthFields};
+inline constexpr EditorLayout kOrbidateSetYearEditor{
+    Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "046*", kYearFields};
+inline constexpr EditorLayout kOrbiWeekEndColorEditor{
+    Dialog::Free, "Panel5", kMiddleRowOnly, {}, 0, "047*", kColorFields};
+inline constexpr EditorLayout kOrbiStartDayEditor{
+    Dialog::Free, "Panel8", kNone, {}, 0, "049*", kStartDayFields};
+inline constexpr EditorLayout kOrbiInActiveDayEditor{
+    Dialog::Free, "Panel9", kNone, {}, 0, "050*", kInActiveDayFields};
+inline constexpr EditorLayout kOrbiSubMonthSelectEditor{
+    Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "052*", kSubroutineFields};
+inline constexpr EditorLayout kOrbiSubYearSelectEditor{
+    Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "053*", kSubroutineFields};
+inline constexpr EditorLayout kOrbiSubRightClickEditor{
+    Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "054*", kSubroutineFields};
+inline constexpr EditorLayout kOrbiColorBoxEditor{
+    Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "056*", kColorBoxFields, kNoRectangleRow};
+inline constexpr EditorLayout kOrbiFontBoxEditor{
+    Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "058*", kFontBoxFields, kNoRectangleRow};
+// clang-format on
 
 }  // namespace orbidate::editors

@@ -22,8 +22,7 @@ bool EditAction(std::int32_t id, HostSlot* params) {
   if (action == nullptr) return false;
   std::array<HostSlot*, kMaxActionParams> slots{};
   for (std::size_t i = 0; i < action->entry.count; ++i) slots[i] = &params[i];
-  return RunActionEditor(action->entry, *action->editor,
-                         std::span<HostSlot* const>(slots.data(), action->entry.count));
+  return RunActionEditor(action->entry, *action->editor, std::span<HostSlot* const>(slots.data(), action->entry.count));
 }
 
 }  // namespace orbidate

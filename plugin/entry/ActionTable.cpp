@@ -38,8 +38,7 @@ consteval ActionRow Action(std::int32_t id, std::string_view name, const ParamKi
     if (field.slot >= Count) throw "the editor edits a slot the action does not have";
   }
   if (editor.rectangleRow && kinds[0] != kKindText) throw "the editor's rectangle row edits a slot that is no text";
-  ActionRow row{{id, name, {}, static_cast<std::uint8_t>(Count), hintCode}, &ExecuteWithCount<Count, Execute>,
-                &editor};
+  ActionRow row{{id, name, {}, static_cast<std::uint8_t>(Count), hintCode}, &ExecuteWithCount<Count, Execute>, &editor};
   for (std::size_t i = 0; i < Count; ++i) row.entry.kinds[i] = kinds[i];
   return row;
 }
@@ -68,10 +67,8 @@ constexpr ActionRow kActions[] = {
                                kOrbiInActiveDayEditor),
     Action<ExecuteSubMonthSelect>(16, "OrbiSubMonthSelect", {kKindText, kKindHostName}, "074*",
                                   kOrbiSubMonthSelectEditor),
-    Action<ExecuteSubYearSelect>(17, "OrbiSubYearSelect", {kKindText, kKindHostName}, "075*",
-                                 kOrbiSubYearSelectEditor),
-    Action<ExecuteSubRightClick>(18, "OrbiSubRightClick", {kKindText, kKindHostName}, "076*",
-                                 kOrbiSubRightClickEditor),
+    Action<ExecuteSubYearSelect>(17, "OrbiSubYearSelect", {kKindText, kKindHostName}, "075*", kOrbiSubYearSelectEditor),
+    Action<ExecuteSubRightClick>(18, "OrbiSubRightClick", {kKindText, kKindHostName}, "076*", kOrbiSubRightClickEditor),
     Group("Dialogs"),
     Action<OrbiColorBox>(19, "OrbiColorBox", {kKindHostName}, "077*", kOrbiColorBoxEditor),
     Action<OrbiFontBox>(20, "OrbiFontBox", {kKindHostName}, "078*", kOrbiFontBoxEditor),

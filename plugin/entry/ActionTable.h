@@ -17,7 +17,7 @@ namespace orbidate {
 
 struct ActionRow {
   CatalogueEntry entry;
-  ActionExecutor execute;                // null for a group entry
+  ActionExecutor execute;               // null for a group entry
   const editors::EditorLayout* editor;  // null for a group entry
 };
 

@@ -5,11 +5,11 @@
 
 #include "appearance/AboutBox.h"
 #include "calendar/CalendarForms.h"
-#include "plugin/entry/ActionDispatch.h"
-#include "plugin/entry/ActionTable.h"
 #include "plugin/Boundary.h"
 #include "plugin/Localization.h"
 #include "plugin/ModalMessage.h"
+#include "plugin/entry/ActionDispatch.h"
+#include "plugin/entry/ActionTable.h"
 
 using namespace orbidate;
 
