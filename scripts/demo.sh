@@ -9,7 +9,11 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-scripts/setup-debian.sh
+# Set up once, then run again under a display of our own when there is none.
+if [ -z "${ORBIDATE_SET_UP:-}" ]; then
+  scripts/setup-debian.sh
+  export ORBIDATE_SET_UP=1
+fi
 if [ -z "${DISPLAY:-}" ]; then
   exec scripts/headless "$0" "$@"
 fi
