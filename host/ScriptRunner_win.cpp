@@ -136,7 +136,7 @@ ScriptRunner::ScriptRunner(PluginModule& plugin, const RunOptions& options) : pl
 
 ScriptRunner::~ScriptRunner() {
   // The host tells the plug-in to let its calendars go before unloading it.
-  plugin_.Message(2);
+  plugin_.Message(kMessageDestroyCalendars);
   if (IsWindow(window_)) DestroyWindow(window_);
   gRunner = nullptr;
 }
@@ -202,7 +202,8 @@ bool ScriptRunner::InterfaceAccess(std::int32_t code, HostSlot* slot) {
     answer = !out.empty();
   }
   // Window handles differ from run to run; the transcript names the window.
-  const std::string shown = code == kRequestRectangleWindow ? (out == "0" ? "0 (no such rectangle)" : "the window of " + in) : Quoted(out);
+  const std::string shown =
+      code == kRequestRectangleWindow ? (out == "0" ? "0 (no such rectangle)" : "the window of " + in) : Quoted(out);
   Log("  HostInterfaceAccess(" + std::to_string(code) + ", " + Quoted(in) + ") -> " +
       (answer ? shown : std::string("false")));
   if (answer) AssignSlot(slot, out);
@@ -349,8 +350,7 @@ bool ScriptRunner::CaptureWindow(HWND window, const std::string& file) {
 }
 
 std::string ScriptRunner::OutputPath(const std::string& file) const {
-  return file.find(':') != std::string::npos || file[0] == '\\' || file[0] == '/' ? file
-                                                                                   : options_.outputFolder + file;
+  return file.find(':') != std::string::npos || file[0] == '\\' || file[0] == '/' ? file : options_.outputFolder + file;
 }
 
 bool ScriptRunner::Execute(const Statement& s) {
