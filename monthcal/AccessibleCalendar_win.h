@@ -5,8 +5,8 @@
 // has gone, and is then answered CO_E_OBJNOTCONNECTED.
 #pragma once
 
-#include <windows.h>
 #include <oleacc.h>
+#include <windows.h>
 
 #include <string>
 

@@ -84,9 +84,8 @@ std::optional<AccessibleChild> CalendarAccessibleTree::Child(int id) const {
     const int item = id - kAccessibleListItemFirst;
     child.target = {CalendarPart::ListItem, 0, item, layout_.listItems[item]};
     child.role = AccessibleRole::ListItem;
-    child.name = calendar_.OpenList() == CalendarList::Months
-                     ? calendar_.MonthName(static_cast<unsigned>(item + 1))
-                     : std::to_string(calendar_.YearListFirst() + item);
+    child.name = calendar_.OpenList() == CalendarList::Months ? calendar_.MonthName(static_cast<unsigned>(item + 1))
+                                                              : std::to_string(calendar_.YearListFirst() + item);
     child.states = kAccessibleSelectable | kAccessibleFocusable;
     if (item == CurrentListItem()) child.states |= kAccessibleSelected | kAccessibleFocused;
     child.defaultAction = "Select";

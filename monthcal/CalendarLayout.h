@@ -55,9 +55,9 @@ struct CalendarLayout {
   std::array<Rect, 4> browse;  // previous year, previous month, next month, next year
   Rect weekdayRow;
   std::array<Rect, kGridColumns> weekdays;
-  int lineY = 0;  // the line under the weekday names
+  int lineY = 0;      // the line under the weekday names
   int lineWidth = 1;  // of every line and frame: one pixel at 96 dpi, scaled
-  int dayLine = 0;  // height of a line of the day font
+  int dayLine = 0;    // height of a line of the day font
   Rect grid;
   std::array<Rect, kGridCells> cells;
   DayNumber firstDay = 0;  // the day of cells[0]

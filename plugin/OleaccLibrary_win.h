@@ -4,15 +4,15 @@
 // and no file beside the host's program is ever loaded in their place.
 #pragma once
 
-#include <windows.h>
 #include <oleacc.h>
+#include <windows.h>
 
 namespace orbidate {
 
 // IID_IAccessible, spelled out so that the plug-in links no import library
 // of the accessibility DLL.
-inline constexpr GUID kAccessibleInterfaceId = {0x618736E0, 0x3C3D, 0x11CF,
-                                                {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
+inline constexpr GUID kAccessibleInterfaceId = {
+    0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
 
 struct OleaccLibrary {
   LRESULT(WINAPI* lresultFromObject)(REFIID, WPARAM, LPUNKNOWN) = nullptr;

@@ -3,6 +3,7 @@
 // robustness cases (deleting or re-creating a calendar from inside its own
 // event, message 2 from inside an event, unloading with live calendars).
 #include <windows.h>
+
 #include <oleacc.h>
 
 #include <chrono>

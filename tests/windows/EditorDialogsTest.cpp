@@ -514,10 +514,13 @@ TEST_CASE(EveryControlHasANameForScreenReaders) {
     std::vector<std::string> slots;
     std::vector<std::string> glyphs;
   } cases[] = {
-      {7, {"R", "1,2,3", "4,5,6", "Vertical"},
+      {7,
+       {"R", "1,2,3", "4,5,6", "Vertical"},
        {"Choose an object", "Choose a variable", "Choose a colour", "Choose a variable", "Choose a colour",
         "Choose a variable"}},
-      {3, {"R", "Arial|clRed|10|[]|1"}, {"Choose an object", "Choose a variable", "Choose a font", "Choose a variable"}},
+      {3,
+       {"R", "Arial|clRed|10|[]|1"},
+       {"Choose an object", "Choose a variable", "Choose a font", "Choose a variable"}},
       {1, {"Cal", "Create", "Mo|Tu|We|Th|Fr|Sa|Su"}, {"Choose an object", "Choose a variable"}},
   };
   for (const Case& c : cases) {

@@ -157,15 +157,23 @@ TEST_P(AccessibleTree, Navigation) {
     AccessibleDirection direction;
     std::optional<int> to;
   } cases[] = {
-      {kAccessibleSelf, FirstChild, 1},        {kAccessibleSelf, LastChild, 55},
-      {3, FirstChild, std::nullopt},           {1, Previous, std::nullopt},
-      {1, Next, 2},                            {55, Next, std::nullopt},
+      {kAccessibleSelf, FirstChild, 1},
+      {kAccessibleSelf, LastChild, 55},
+      {3, FirstChild, std::nullopt},
+      {1, Previous, std::nullopt},
+      {1, Next, 2},
+      {55, Next, std::nullopt},
       {kAccessibleYear, Next, kAccessibleWeekdayFirst},
-      {day0, Left, std::nullopt},              {day0, Up, std::nullopt},
-      {day0, Right, day0 + 1},                 {day0, Down, day0 + 7},
-      {day0 + 6, Right, std::nullopt},         {day0 + 41, Down, std::nullopt},
-      {day0 + 8, Up, day0 + 1},                {1, Down, std::nullopt},
-      {0, Next, std::nullopt},                 {99, Previous, std::nullopt},
+      {day0, Left, std::nullopt},
+      {day0, Up, std::nullopt},
+      {day0, Right, day0 + 1},
+      {day0, Down, day0 + 7},
+      {day0 + 6, Right, std::nullopt},
+      {day0 + 41, Down, std::nullopt},
+      {day0 + 8, Up, day0 + 1},
+      {1, Down, std::nullopt},
+      {0, Next, std::nullopt},
+      {99, Previous, std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(tree.Navigate(c.from, c.direction), c.to) << c.from << " " << static_cast<int>(c.direction);

@@ -287,8 +287,8 @@ bool Saw(DWORD event, LONG child) {
 TEST_CASE(ChangesAreAnnounced) {
   AccessibleFixture f;
   gWatched = f.Control();
-  HWINEVENTHOOK hook = SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, OnWinEvent, GetCurrentProcessId(), 0,
-                                       WINEVENT_OUTOFCONTEXT);
+  HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, OnWinEvent, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
   REQUIRE(hook != nullptr);
   auto settle = [] {
     for (int i = 0; i < 5; ++i) {
@@ -355,7 +355,8 @@ TEST_CASE(LaidOutForTheDisplayDpi) {
     f.host.calls.clear();
     f.Click(f.DayPoint(2019, 11, d));
     CHECK_EQ(f.host.calls.size(), 1u);
-    if (!f.host.calls.empty()) CHECK_EQ(f.host.calls[0], "SetVar v=" + std::string(d < 10 ? "0" : "") + std::to_string(d) + ".11.2019");
+    if (!f.host.calls.empty())
+      CHECK_EQ(f.host.calls[0], "SetVar v=" + std::string(d < 10 ? "0" : "") + std::to_string(d) + ".11.2019");
   }
   // The caption's text scales with the display: the year is at least as
   // high as the caption font's 8 points at this DPI, and the browse buttons
