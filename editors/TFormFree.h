@@ -9,7 +9,6 @@ namespace orbidate {
 class TFormFree final : public TEditorDialog {
  public:
   TFormFree();
-  ~TFormFree() override;
 
   void SpeedButton19Click() { ColorButton("LEdit15"); }
   void SpeedButton2Click() { ColorButton("LEdit17"); }
@@ -25,8 +24,5 @@ class TFormFree final : public TEditorDialog {
  private:
   static constexpr std::int32_t kVariableRequest = 14;
 };
-
-// The instance an editor is showing, null otherwise.
-extern TFormFree* FormFree;
 
 }  // namespace orbidate

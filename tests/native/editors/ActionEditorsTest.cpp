@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "editors/TFormDATA.h"
-#include "editors/TFormFree.h"
+#include "plugin/ActionCatalogue.h"
 #include "plugin/Localization.h"
+#include "support/FakeDialogs.h"
+#include "support/RecordingHost.h"
 #include "support/TempFile.h"
 #include "EditorRun.h"
 
@@ -14,6 +15,8 @@ namespace orbidate {
 namespace {
 
 using testing::EditorRun;
+using testing::FakeDialogs;
+using testing::RecordingHost;
 using testing::RunEditor;
 using testing::SlotTexts;
 using testing::TempFile;
@@ -155,7 +158,6 @@ TEST(ActionEditors, EachEditorShowsItsGroupAndRowsAsLaidOut) {
       EXPECT_EQ(dialog.Desc().className, e.data ? "TFormDATA" : "TFormFree");
       EXPECT_EQ(dialog.Desc().clientWidth, 524);
       EXPECT_EQ(dialog.Desc().clientHeight, e.data ? 428 : 334);
-      EXPECT_EQ(e.data ? static_cast<forms::Form*>(FormDATA) : static_cast<forms::Form*>(FormFree), &dialog);
       for (const char* group : e.data ? dataGroups : freeGroups) {
         EXPECT_EQ(dialog.Find(group)->visible, std::string_view(group) == e.group) << group;
       }
@@ -177,9 +179,37 @@ TEST(ActionEditors, EachEditorShowsItsGroupAndRowsAsLaidOut) {
       EXPECT_EQ(dialog.Find("GradientLabel")->width, 15 * static_cast<int>(std::string_view(e.name).size()));
       return forms::kResultCancel;
     });
-    EXPECT_EQ(FormFree, nullptr);
-    EXPECT_EQ(FormDATA, nullptr);
   }
+}
+
+// Every name an editor uses, in its description, its handler tables, its
+// layout and its handlers, is a control of its dialog: each editor opens,
+// and every handler of it runs to its end (the host and the dialogs answer
+// every request), without an unknown name.
+TEST(ActionEditors, EveryEditorAndEveryHandlerNamesOnlyControlsItHas) {
+  RecordingHost::Current().Reset();
+  RecordingHost::Current().Register();
+  RecordingHost::Current().accessAnswer = "Chosen";
+  FakeDialogs dialogs;
+  SetEditorStandardDialogs(&dialogs);
+  for (int id = 1; id <= kLastActionId; ++id) {
+    SCOPED_TRACE(id);
+    const EditorRun run = RunEditor(id, SlotTexts(4, std::string("x")), [&dialogs](TEditorDialog& dialog) {
+      EXPECT_EQ(dialog.UnknownNames(), std::vector<std::string>{});
+      for (int i = 0; i < static_cast<int>(dialog.Controls().size()); ++i) {
+        for (forms::FormEvent event : {forms::FormEvent::Click, forms::FormEvent::MouseDown, forms::FormEvent::MouseUp}) {
+          dialogs.colorAnswers.assign(1, kClRed);
+          dialogs.fontAnswers.assign(1, FontValue{});
+          dialog.Fire(i, event);
+        }
+      }
+      EXPECT_EQ(dialog.UnknownNames(), std::vector<std::string>{});
+      return forms::kResultCancel;
+    });
+    EXPECT_TRUE(run.shown);
+  }
+  SetEditorStandardDialogs(nullptr);
+  RecordingHost::Current().Reset();
 }
 
 TEST(ActionEditors, ColorBoxCommandBandIs180PixelsWide) {
