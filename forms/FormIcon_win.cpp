@@ -16,7 +16,10 @@ HICON CreatePictureIcon(Picture picture, int size) {
     HGDIOBJ old = SelectObject(dc, color);
     const RECT box{0, 0, size, size};
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    DrawPicture(dc, box, picture);
+    GdiCanvas canvas;
+    canvas.Begin(dc);
+    DrawPicture(dc, canvas, box, picture);
+    canvas.End();
     SelectObject(dc, mask);
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     const RECT page{size / 12, size / 8 - size / 10, size - size / 12, size - size / 24};

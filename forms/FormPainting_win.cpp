@@ -4,11 +4,10 @@
 #include <array>
 
 #include "appearance/FontValue.h"
+#include "appearance/LogFont_win.h"
 
 namespace orbidate::forms {
 namespace {
-
-constexpr COLORREF kRgbBlack = RGB(0, 0, 0);
 
 class SelectObjectScope {
  public:
@@ -22,22 +21,21 @@ class SelectObjectScope {
   HGDIOBJ old_;
 };
 
-void Fill(HDC dc, const RECT& r, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
+Rect RectOf(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+constexpr ColorValue Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  return ColorValue::FromRgb(red, green, blue);
 }
 
-void FillBox(HDC dc, int left, int top, int width, int height, COLORREF color) {
-  const RECT r{left, top, left + width, top + height};
-  Fill(dc, r, color);
+// Fills, frames and gradients go through the canvas, which keeps its brushes
+// from one paint to the next.
+void Fill(Canvas& canvas, const RECT& r, ColorValue color) { canvas.FillRect(RectOf(r), color); }
+
+void FillBox(Canvas& canvas, int left, int top, int width, int height, ColorValue color) {
+  canvas.FillRect(Rect{left, top, left + width, top + height}, color);
 }
 
-void Frame(HDC dc, const RECT& r, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
-  FrameRect(dc, &r, brush);
-  DeleteObject(brush);
-}
+void Frame(Canvas& canvas, const RECT& r, ColorValue color) { canvas.FrameRect(RectOf(r), color); }
 
 void RoundBox(HDC dc, const RECT& r, COLORREF fill, COLORREF edge, int radius) {
   HBRUSH brush = CreateSolidBrush(fill);
@@ -50,15 +48,8 @@ void RoundBox(HDC dc, const RECT& r, COLORREF fill, COLORREF edge, int radius) {
   DeleteObject(pen);
 }
 
-void HorizontalGradient(HDC dc, const RECT& r, COLORREF from, COLORREF to) {
-  const int width = r.right - r.left;
-  if (width <= 0) return;
-  for (int x = 0; x < width; ++x) {
-    auto mix = [&](int a, int b) { return a + (b - a) * x / std::max(1, width - 1); };
-    const COLORREF c = RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
-                           mix(GetBValue(from), GetBValue(to)));
-    FillBox(dc, r.left + x, r.top, 1, r.bottom - r.top, c);
-  }
+void HorizontalGradient(Canvas& canvas, const RECT& r, ColorValue from, ColorValue to) {
+  canvas.GradientRect(RectOf(r), from, to, GradientDirection::Horizontal);
 }
 
 void Text(HDC dc, std::string_view text, RECT r, HFONT font, COLORREF color, UINT format) {
@@ -77,12 +68,11 @@ RECT BoxOf(const Control& c) { return {c.left, c.top, c.left + c.width, c.top + 
 
 // The row decoration: a sky-blue gradient behind the caption, grey lines
 // along the top and left edges and under the strip.
-void PaintRow(HDC dc, const RECT& client) {
-  const COLORREF gray = ToColorRef(kClMedGray);
-  HorizontalGradient(dc, RECT{2, 2, 331, 22}, ToColorRef(kClSkyBlue), ToColorRef(kClBtnFace));
-  FillBox(dc, 0, 0, client.right, 2, gray);
-  FillBox(dc, 0, 0, 2, client.bottom, gray);
-  FillBox(dc, 2, 22, 329, 1, gray);
+void PaintRow(Canvas& canvas, const RECT& client) {
+  HorizontalGradient(canvas, RECT{2, 2, 331, 22}, kClSkyBlue, kClBtnFace);
+  FillBox(canvas, 0, 0, client.right, 2, kClMedGray);
+  FillBox(canvas, 0, 0, 2, client.bottom, kClMedGray);
+  FillBox(canvas, 2, 22, 329, 1, kClMedGray);
 }
 
 int FontPixels(std::int16_t height) { return height > 0 ? height : 11; }
@@ -110,7 +100,7 @@ void PaintRotatedLabel(HDC dc, const Form& form, int index, FontCache& fonts) {
   HFONT font = RotatedFont(dc, form, index, fonts, extent);
   SelectObjectScope f(dc, font);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ToColorRef(EffectiveFont(form, index).color));
+  SetTextColor(dc, ResolveColor(EffectiveFont(form, index).color));
   SetTextAlign(dc, TA_LEFT | TA_TOP);
   // At 90 degrees the lettering runs upwards from the bottom-left corner; at
   // 270 downwards from the top-right one.
@@ -121,7 +111,7 @@ void PaintRotatedLabel(HDC dc, const Form& form, int index, FontCache& fonts) {
   }
 }
 
-void PaintControl(HDC dc, const Form& form, int index, FontCache& fonts) {
+void PaintControl(HDC dc, Canvas& canvas, const Form& form, int index, FontCache& fonts) {
   const Control& c = form.Controls()[static_cast<std::size_t>(index)];
   const RECT box = BoxOf(c);
   switch (c.kind()) {
@@ -130,7 +120,7 @@ void PaintControl(HDC dc, const Form& form, int index, FontCache& fonts) {
       const UINT format = (c.desc->flags & kWordWrap) ? DT_WORDBREAK : DT_SINGLELINE;
       RECT r = box;
       if (!(c.desc->flags & kWordWrap)) r.right = r.left + 2000;  // labels size to their text
-      Text(dc, c.caption, r, fonts.Get(font), ToColorRef(font.color), format);
+      Text(dc, c.caption, r, fonts.Get(font), ResolveColor(font.color), format);
       break;
     }
     case Kind::LabeledEdit: {
@@ -138,23 +128,23 @@ void PaintControl(HDC dc, const Form& form, int index, FontCache& fonts) {
       const FontDesc font = EffectiveFont(form, index);
       const int height = FontPixels(font.pixelHeight) + 3;
       const RECT r{c.left, c.top - height - 1, c.left + 2000, c.top - 1};
-      Text(dc, c.caption, r, fonts.Get(font), ToColorRef(font.color), DT_SINGLELINE | DT_BOTTOM);
+      Text(dc, c.caption, r, fonts.Get(font), ResolveColor(font.color), DT_SINGLELINE | DT_BOTTOM);
       break;
     }
     case Kind::ColorStrip:
-      RoundBox(dc, box, ToColorRef(c.desc->color), ToColorRef(c.desc->color), 8);
+      RoundBox(dc, box, ResolveColor(c.desc->color), ResolveColor(c.desc->color), 8);
       break;
     case Kind::Line:
-      Fill(dc, box, ToColorRef(c.desc->color));
+      Fill(canvas, box, c.desc->color);
       break;
     case Kind::GradientStrip:
-      HorizontalGradient(dc, box, ToColorRef(c.desc->color), ToColorRef(c.desc->color2));
+      HorizontalGradient(canvas, box, c.desc->color, c.desc->color2);
       break;
     case Kind::RotatedLabel:
       PaintRotatedLabel(dc, form, index, fonts);
       break;
     case Kind::Image:
-      DrawPicture(dc, box, static_cast<Picture>(c.desc->extra));
+      DrawPicture(dc, canvas, box, static_cast<Picture>(c.desc->extra));
       break;
     default:
       break;  // windows of their own
@@ -162,11 +152,6 @@ void PaintControl(HDC dc, const Form& form, int index, FontCache& fonts) {
 }
 
 }  // namespace
-
-COLORREF ToColorRef(ColorValue color) {
-  if (color.IsSystemColor()) return GetSysColor(color.SystemIndex());
-  return RGB(color.Red(), color.Green(), color.Blue());
-}
 
 FontCache::~FontCache() {
   for (auto& [key, font] : fonts_) DeleteObject(font);
@@ -212,11 +197,14 @@ HFONT FontCache::Get(std::string_view face, int pixelHeight, std::uint8_t styles
   const auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
   const std::string available = Available(name);
-  HFONT font = CreateFontA(-pixelHeight, 0, angle * 10, angle * 10, (styles & kFontBold) ? FW_BOLD : FW_NORMAL,
-                           (styles & kFontItalic) ? TRUE : FALSE, (styles & kFontUnderline) ? TRUE : FALSE,
-                           (styles & kFontStrikeOut) ? TRUE : FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                           available.c_str());
+  FontValue value;
+  value.face = available;
+  value.styles = styles;
+  value.charset = DEFAULT_CHARSET;
+  LOGFONTA logFont = LogFontOf(value, pixelHeight);
+  logFont.lfEscapement = logFont.lfOrientation = angle * 10;
+  logFont.lfQuality = ANTIALIASED_QUALITY;
+  HFONT font = CreateFontIndirectA(&logFont);
   if (font == nullptr) font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   fonts_[key] = font;
   return font;
@@ -231,22 +219,24 @@ FontDesc EffectiveFont(const Form& form, int index) {
   return form.Desc().font;
 }
 
-void PaintContainer(HDC dc, const Form& form, int index, FontCache& fonts, const RECT& client) {
+void PaintContainer(HDC dc, GdiCanvas& canvas, const Form& form, int index, FontCache& fonts, const RECT& client) {
   const ColorValue background =
       index < 0 ? form.Desc().color : form.Controls()[static_cast<std::size_t>(index)].desc->color;
-  Fill(dc, client, ToColorRef(background));
+  canvas.Begin(dc);
+  Fill(canvas, client, background);
   if (index >= 0) {
     const std::uint8_t flags = form.Controls()[static_cast<std::size_t>(index)].desc->flags;
-    if (flags & kRowPanel) PaintRow(dc, client);
+    if (flags & kRowPanel) PaintRow(canvas, client);
     if (flags & kFramedFill) {
-      Fill(dc, client, ToColorRef(background));
-      Frame(dc, client, RGB(0x40, 0x40, 0x40));
+      Fill(canvas, client, background);
+      Frame(canvas, client, Rgb(0x40, 0x40, 0x40));
     }
   }
   const auto& controls = form.Controls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
-    if (controls[i].parent == index && controls[i].visible) PaintControl(dc, form, static_cast<int>(i), fonts);
+    if (controls[i].parent == index && controls[i].visible) PaintControl(dc, canvas, form, static_cast<int>(i), fonts);
   }
+  canvas.End();
 }
 
 RECT RotatedLabelBox(HDC dc, const Form& form, int index, FontCache& fonts) {
@@ -256,78 +246,85 @@ RECT RotatedLabelBox(HDC dc, const Form& form, int index, FontCache& fonts) {
   return RECT{c.left, c.top, c.left + extent.cy, c.top + extent.cx};
 }
 
-void DrawGlyph(HDC dc, const RECT& box, Glyph glyph) {
+void DrawGlyph(HDC dc, GdiCanvas& canvas, const RECT& box, Glyph glyph) {
+  canvas.Begin(dc);
   const int x = box.left + (box.right - box.left - 16) / 2;
   const int y = box.top + (box.bottom - box.top - 16) / 2;
   switch (glyph) {
     case Glyph::Object: {
       // A framed square: the host object to pick.
-      Fill(dc, RECT{x + 1, y + 1, x + 15, y + 15}, RGB(0xE8, 0xF0, 0xFF));
-      Frame(dc, RECT{x + 1, y + 1, x + 15, y + 15}, RGB(0x20, 0x40, 0x80));
-      Frame(dc, RECT{x + 4, y + 4, x + 12, y + 12}, RGB(0x20, 0x40, 0x80));
+      Fill(canvas, RECT{x + 1, y + 1, x + 15, y + 15}, Rgb(0xE8, 0xF0, 0xFF));
+      Frame(canvas, RECT{x + 1, y + 1, x + 15, y + 15}, Rgb(0x20, 0x40, 0x80));
+      Frame(canvas, RECT{x + 4, y + 4, x + 12, y + 12}, Rgb(0x20, 0x40, 0x80));
       break;
     }
     case Glyph::Variable: {
       // A page with a red [#] and a curved arrow into it.
-      Fill(dc, RECT{x + 3, y, x + 15, y + 16}, RGB(0xFF, 0xFF, 0xFF));
-      Frame(dc, RECT{x + 3, y, x + 15, y + 16}, RGB(0x60, 0x60, 0x60));
-      const COLORREF red = RGB(0xD0, 0x10, 0x10);
-      FillBox(dc, x + 5, y + 3, 1, 8, red);  // [
-      FillBox(dc, x + 5, y + 3, 2, 1, red);
-      FillBox(dc, x + 5, y + 10, 2, 1, red);
-      FillBox(dc, x + 12, y + 3, 1, 8, red);  // ]
-      FillBox(dc, x + 11, y + 3, 2, 1, red);
-      FillBox(dc, x + 11, y + 10, 2, 1, red);
-      FillBox(dc, x + 8, y + 4, 1, 6, red);  // #
-      FillBox(dc, x + 10, y + 4, 1, 6, red);
-      FillBox(dc, x + 7, y + 5, 5, 1, red);
-      FillBox(dc, x + 7, y + 8, 5, 1, red);
+      Fill(canvas, RECT{x + 3, y, x + 15, y + 16}, Rgb(0xFF, 0xFF, 0xFF));
+      Frame(canvas, RECT{x + 3, y, x + 15, y + 16}, Rgb(0x60, 0x60, 0x60));
+      const ColorValue red = Rgb(0xD0, 0x10, 0x10);
+      FillBox(canvas, x + 5, y + 3, 1, 8, red);  // [
+      FillBox(canvas, x + 5, y + 3, 2, 1, red);
+      FillBox(canvas, x + 5, y + 10, 2, 1, red);
+      FillBox(canvas, x + 12, y + 3, 1, 8, red);  // ]
+      FillBox(canvas, x + 11, y + 3, 2, 1, red);
+      FillBox(canvas, x + 11, y + 10, 2, 1, red);
+      FillBox(canvas, x + 8, y + 4, 1, 6, red);  // #
+      FillBox(canvas, x + 10, y + 4, 1, 6, red);
+      FillBox(canvas, x + 7, y + 5, 5, 1, red);
+      FillBox(canvas, x + 7, y + 8, 5, 1, red);
       HPEN pen = CreatePen(PS_SOLID, 1, RGB(0x10, 0x50, 0xC0));
       {
         SelectObjectScope p(dc, pen);
         Arc(dc, x - 2, y + 8, x + 8, y + 18, x + 7, y + 13, x + 3, y + 9);
       }
       DeleteObject(pen);
-      FillBox(dc, x + 6, y + 12, 3, 1, RGB(0x10, 0x50, 0xC0));  // arrow head
-      FillBox(dc, x + 7, y + 11, 1, 3, RGB(0x10, 0x50, 0xC0));
+      FillBox(canvas, x + 6, y + 12, 3, 1, Rgb(0x10, 0x50, 0xC0));  // arrow head
+      FillBox(canvas, x + 7, y + 11, 1, 3, Rgb(0x10, 0x50, 0xC0));
       break;
     }
     case Glyph::Color: {
-      static constexpr std::array<COLORREF, 9> kSwatches = {
-          RGB(0xE0, 0x20, 0x20), RGB(0xF0, 0xC0, 0x10), RGB(0x20, 0xA0, 0x30), RGB(0x20, 0x60, 0xE0),
-          RGB(0x90, 0x30, 0xC0), RGB(0x10, 0xB0, 0xC0), RGB(0xF0, 0x80, 0x20), RGB(0x60, 0x60, 0x60),
-          RGB(0xFF, 0xFF, 0xFF)};
+      static constexpr std::array<ColorValue, 9> kSwatches = {
+          Rgb(0xE0, 0x20, 0x20), Rgb(0xF0, 0xC0, 0x10), Rgb(0x20, 0xA0, 0x30), Rgb(0x20, 0x60, 0xE0),
+          Rgb(0x90, 0x30, 0xC0), Rgb(0x10, 0xB0, 0xC0), Rgb(0xF0, 0x80, 0x20), Rgb(0x60, 0x60, 0x60),
+          Rgb(0xFF, 0xFF, 0xFF)};
       for (int i = 0; i < 9; ++i) {
         const RECT swatch{x + 1 + (i % 3) * 5, y + 1 + (i / 3) * 5, x + 1 + (i % 3) * 5 + 4, y + 1 + (i / 3) * 5 + 4};
-        Fill(dc, swatch, kSwatches[static_cast<std::size_t>(i)]);
-        Frame(dc, swatch, RGB(0x40, 0x40, 0x40));
+        Fill(canvas, swatch, kSwatches[static_cast<std::size_t>(i)]);
+        Frame(canvas, swatch, Rgb(0x40, 0x40, 0x40));
       }
       break;
     }
     case Glyph::Font: {
-      Fill(dc, RECT{x + 2, y, x + 14, y + 16}, RGB(0xFF, 0xFF, 0xFF));
-      Frame(dc, RECT{x + 2, y, x + 14, y + 16}, RGB(0x60, 0x60, 0x60));
-      const COLORREF blue = RGB(0x10, 0x40, 0xD0);
-      FillBox(dc, x + 4, y + 3, 8, 2, blue);
-      FillBox(dc, x + 7, y + 3, 2, 10, blue);
-      FillBox(dc, x + 6, y + 12, 4, 1, blue);
+      Fill(canvas, RECT{x + 2, y, x + 14, y + 16}, Rgb(0xFF, 0xFF, 0xFF));
+      Frame(canvas, RECT{x + 2, y, x + 14, y + 16}, Rgb(0x60, 0x60, 0x60));
+      const ColorValue blue = Rgb(0x10, 0x40, 0xD0);
+      FillBox(canvas, x + 4, y + 3, 8, 2, blue);
+      FillBox(canvas, x + 7, y + 3, 2, 10, blue);
+      FillBox(canvas, x + 6, y + 12, 4, 1, blue);
       break;
     }
     case Glyph::None:
       break;
   }
+  canvas.End();
 }
 
-void DrawPicture(HDC dc, const RECT& box, Picture picture) {
+void DrawPicture(HDC dc, Canvas& canvas, const RECT& box, Picture picture) {
   const int w = box.right - box.left, h = box.bottom - box.top;
   if (w <= 0 || h <= 0 || picture == Picture::None) return;
   if (picture == Picture::AboutLogo) {
     // A neutral badge: a calendar page beside the product's name.
     RoundBox(dc, box, RGB(0xF4, 0xF8, 0xFC), RGB(0x13, 0x53, 0x76), 12);
     const int side = h - 12;
-    DrawPicture(dc, RECT{box.left + 6, box.top + 6, box.left + 6 + side, box.top + 6 + side}, Picture::SmallIcon);
-    HFONT font = CreateFontA(-std::max(12, h / 3), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
-                             ANTIALIASED_QUALITY, 0, "Arial");
+    DrawPicture(dc, canvas, RECT{box.left + 6, box.top + 6, box.left + 6 + side, box.top + 6 + side}, Picture::SmallIcon);
+    FontValue logo;
+    logo.face = "Arial";
+    logo.styles = kFontBold;
+    logo.charset = DEFAULT_CHARSET;
+    LOGFONTA logFont = LogFontOf(logo, std::max(12, h / 3));
+    logFont.lfQuality = ANTIALIASED_QUALITY;
+    HFONT font = CreateFontIndirectA(&logFont);
     Text(dc, "Orbidate", RECT{box.left + side + 12, box.top, box.right - 4, box.bottom}, font,
          RGB(0x13, 0x53, 0x76), DT_SINGLELINE | DT_VCENTER);
     DeleteObject(font);
@@ -337,14 +334,14 @@ void DrawPicture(HDC dc, const RECT& box, Picture picture) {
   // day marked.
   const RECT page{box.left + w / 12, box.top + h / 8, box.right - w / 12, box.bottom - h / 24};
   const int pw = page.right - page.left, ph = page.bottom - page.top;
-  Fill(dc, page, RGB(0xFF, 0xFF, 0xFF));
+  Fill(canvas, page, Rgb(0xFF, 0xFF, 0xFF));
   const RECT band{page.left, page.top, page.right, page.top + ph / 4};
-  Fill(dc, band, RGB(0x13, 0x53, 0x76));
-  Frame(dc, page, RGB(0x13, 0x53, 0x76));
+  Fill(canvas, band, Rgb(0x13, 0x53, 0x76));
+  Frame(canvas, page, Rgb(0x13, 0x53, 0x76));
   const int ring = std::max(2, pw / 10);
   for (int i : {1, 3}) {
     const int cx = page.left + pw * i / 4;
-    FillBox(dc, cx - ring / 2, page.top - ring, ring, ring * 2, RGB(0x70, 0x70, 0x70));
+    FillBox(canvas, cx - ring / 2, page.top - ring, ring, ring * 2, Rgb(0x70, 0x70, 0x70));
   }
   const int cols = 7, rows = 5;
   const int cellW = pw / (cols + 1), cellH = (ph - ph / 4) / (rows + 1);
@@ -355,8 +352,8 @@ void DrawPicture(HDC dc, const RECT& box, Picture picture) {
       const int cy = band.bottom + cellH / 2 + r * cellH;
       const bool marked = r == 2 && col == 3;
       const bool weekend = col >= 5;
-      const COLORREF c = marked ? RGB(0xE0, 0x30, 0x30) : weekend ? RGB(0xE8, 0x90, 0x90) : RGB(0x9A, 0xB4, 0xC8);
-      FillBox(dc, cx, cy, std::max(1, cellW - 1), std::max(1, cellH - 1), c);
+      const ColorValue c = marked ? Rgb(0xE0, 0x30, 0x30) : weekend ? Rgb(0xE8, 0x90, 0x90) : Rgb(0x9A, 0xB4, 0xC8);
+      FillBox(canvas, cx, cy, std::max(1, cellW - 1), std::max(1, cellH - 1), c);
     }
   }
 }

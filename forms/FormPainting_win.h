@@ -1,6 +1,9 @@
 // GDI painting of the parts of our forms that are not system controls: the
 // containers' backgrounds and decorations, labels, strips, rotated labels,
-// the glyphs of the flat buttons and our pictures.
+// the glyphs of the flat buttons and our pictures. Fills, frames and
+// gradients go through the view's GdiCanvas (brushes kept between paints,
+// colours resolved by ResolveColor); text, rounded boxes and the arc are
+// drawn on the DC itself.
 #pragma once
 
 #include <windows.h>
@@ -9,14 +12,13 @@
 #include <string>
 #include <tuple>
 
+#include "canvas/GdiCanvas_win.h"
 #include "forms/Form.h"
 
 namespace orbidate::forms {
 
-COLORREF ToColorRef(ColorValue color);
-
 // Fonts by face, height, styles and angle, created once per view and freed
-// with it. A face the system lacks falls back to one it has, so the layout
+// with it (their LOGFONT from LogFontOf, as the canvas's). A face the system lacks falls back to one it has, so the layout
 // never depends on a decorative font being installed.
 class FontCache {
  public:
@@ -39,10 +41,11 @@ FontDesc EffectiveFont(const Form& form, int index);
 
 // Paints the background of container |index| (-1: the form) and the
 // controls painted by it, in table order, into |dc| (client coordinates).
-void PaintContainer(HDC dc, const Form& form, int index, FontCache& fonts, const RECT& client);
+void PaintContainer(HDC dc, GdiCanvas& canvas, const Form& form, int index, FontCache& fonts, const RECT& client);
 
-void DrawGlyph(HDC dc, const RECT& box, Glyph glyph);
-void DrawPicture(HDC dc, const RECT& box, Picture picture);
+void DrawGlyph(HDC dc, GdiCanvas& canvas, const RECT& box, Glyph glyph);
+// Also between canvas.Begin and canvas.End.
+void DrawPicture(HDC dc, Canvas& canvas, const RECT& box, Picture picture);
 
 // The box a rotated label covers now (its lettering measured).
 RECT RotatedLabelBox(HDC dc, const Form& form, int index, FontCache& fonts);

@@ -177,6 +177,7 @@ class Win32View final : public FormView {
   std::vector<std::unique_ptr<ContainerWindow>> containers_;
   std::vector<std::unique_ptr<StringGrid>> grids_;
   FontCache fonts_;
+  GdiCanvas canvas_;
   bool done_ = false;
   bool syncing_ = false;
   int pressedLabel_ = -1;
@@ -443,7 +444,7 @@ void Win32View::DrawGlyphButton(const DRAWITEMSTRUCT& item) {
   } else if (hot) {
     DrawEdge(item.hDC, &box, BDR_RAISEDINNER, BF_RECT);
   }
-  DrawGlyph(item.hDC, box, static_cast<Glyph>(At(index).desc->extra));
+  DrawGlyph(item.hDC, canvas_, box, static_cast<Glyph>(At(index).desc->extra));
 }
 
 int Win32View::RotatedLabelAt(int container, POINT point) {
@@ -472,7 +473,7 @@ LRESULT Win32View::ContainerMessage(HWND window, int index, UINT message, WPARAM
         RECT client;
         GetClientRect(window, &client);
         const PaintBuffer buffer(target, client);
-        PaintContainer(buffer.Dc(), form_, index, fonts_, client);
+        PaintContainer(buffer.Dc(), canvas_, form_, index, fonts_, client);
       }
       if (message == WM_PAINT) EndPaint(window, &paint);
       return 0;

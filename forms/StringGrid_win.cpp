@@ -71,7 +71,7 @@ void StringGrid::UpdateScrollBars() {
 void StringGrid::Paint(HDC dc, const RECT& client) {
   const Control& c = Cells();
   const FontDesc font = EffectiveFont(form_, index_);
-  HBRUSH white = CreateSolidBrush(ToColorRef(c.desc->color));
+  HBRUSH white = CreateSolidBrush(ResolveColor(c.desc->color));
   FillRect(dc, &client, white);
   DeleteObject(white);
   HGDIOBJ oldFont = SelectObject(dc, fonts_.Get(font));
@@ -88,7 +88,7 @@ void StringGrid::Paint(HDC dc, const RECT& client) {
     // Column 1 first: the fixed column 0 covers it when scrolled left.
     RECT cell1{col1, top, col1 + kColumnWidth, top + kRowHeight};
     const bool selected = row >= low && row <= high;
-    COLORREF background = ToColorRef(c.desc->color), text = ToColorRef(font.color);
+    COLORREF background = ResolveColor(c.desc->color), text = ResolveColor(font.color);
     if (selected && !(row == current_ && !focused && low == high)) {
       background = GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
       text = focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text;
@@ -109,10 +109,10 @@ void StringGrid::Paint(HDC dc, const RECT& client) {
     DeleteObject(lines);
 
     RECT cell0{0, top, kColumnWidth, top + kRowHeight};
-    brush = CreateSolidBrush(ToColorRef(c.desc->color2));
+    brush = CreateSolidBrush(ResolveColor(c.desc->color2));
     FillRect(dc, &cell0, brush);
     DeleteObject(brush);
-    SetTextColor(dc, ToColorRef(font.color));
+    SetTextColor(dc, ResolveColor(font.color));
     inner = RECT{cell0.left + 2, cell0.top, cell0.right - 2, cell0.bottom};
     DrawTextA(dc, cells[0].data(), static_cast<int>(cells[0].size()), &inner,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
