@@ -12,6 +12,7 @@
 #include "calendar/GdiCounter.h"
 #include "host/PngWriter.h"
 #include "calendar/TImageForm_win.h"
+#include "support/ReferenceImage.h"
 #include "support/TestHarness.h"
 
 using namespace orbidate;
@@ -126,7 +127,10 @@ struct Fixture {
 
 using Calls = std::vector<std::string>;
 
-void Screenshot(Fixture& f, const std::string& name) {
+// Writes what the control paints as calendar-<name>.png and compares it with
+// the reference image of that name (`compare`: the large one is only looked
+// at, to keep the references small).
+void Screenshot(Fixture& f, const std::string& name, bool compare = true) {
   RECT client;
   GetClientRect(f.Control(), &client);
   const int width = client.right, height = client.bottom;
@@ -151,6 +155,10 @@ void Screenshot(Fixture& f, const std::string& name) {
   DeleteObject(bitmap);
   DeleteDC(dc);
   CHECK(host::WritePng("calendar-" + name + ".png", width, height, rgb));
+  if (compare) {
+    CHECK(MatchesReference(RgbImage{width, height, rgb},
+                           std::string(ORBIDATE_REFERENCE_DIR) + "/calendar-" + name + ".png"));
+  }
 }
 
 TEST_CASE(ClickOnADaySendsVariableThenSubroutine) {
@@ -383,7 +391,7 @@ TEST_CASE(Screenshots) {
   }
   {
     Fixture f(800, 600);
-    Screenshot(f, "large");
+    Screenshot(f, "large", false);
   }
   {
     Fixture f(150, 120);
