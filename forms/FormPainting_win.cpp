@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "appearance/FontValue.h"
-#include "appearance/LogFont_win.h"
+#include "canvas/FontValue.h"
+#include "canvas/LogFont_win.h"
 
 namespace orbidate::forms {
 namespace {
