@@ -1,5 +1,6 @@
 #include "forms/FormIcon_win.h"
 
+#include "forms/FormPainter.h"
 #include "forms/FormPainting_win.h"
 
 namespace orbidate::forms {
@@ -17,8 +18,9 @@ HICON CreatePictureIcon(Picture picture, int size) {
     const RECT box{0, 0, size, size};
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     GdiCanvas canvas;
+    SetUpFormCanvas(canvas);
     canvas.Begin(dc);
-    DrawPicture(dc, canvas, box, picture);
+    PaintPicture(canvas, Rect{box.left, box.top, box.right, box.bottom}, picture);
     canvas.End();
     SelectObject(dc, mask);
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));

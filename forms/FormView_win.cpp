@@ -24,6 +24,7 @@
 
 #include "forms/Form.h"
 #include "forms/FormIcon_win.h"
+#include "forms/FormPainter.h"
 #include "forms/FormPainting_win.h"
 #include "forms/PaintBuffer_win.h"
 #include "forms/StringGrid_win.h"
@@ -141,7 +142,7 @@ void RaiseOverOverlapping(HWND window) {
 
 class Win32View final : public FormView {
  public:
-  explicit Win32View(Form& form) : form_(form) {}
+  explicit Win32View(Form& form) : form_(form) { SetUpFormCanvas(canvas_); }
   ~Win32View() override { DestroyWindows(); }
 
   int RunModal() override;
@@ -283,7 +284,7 @@ void Win32View::CreateControl(int index) {
       if (window != nullptr) SetWindowSubclass(window, FlatButtonProc, 1, 0);
       break;
     case Kind::StringGrid:
-      grids_.push_back(std::make_unique<StringGrid>(form_, index, fonts_));
+      grids_.push_back(std::make_unique<StringGrid>(form_, index, fonts_, canvas_));
       window = grids_.back()->Create(parent, id);
       break;
     default:
@@ -444,20 +445,21 @@ void Win32View::DrawGlyphButton(const DRAWITEMSTRUCT& item) {
   } else if (hot) {
     DrawEdge(item.hDC, &box, BDR_RAISEDINNER, BF_RECT);
   }
-  DrawGlyph(item.hDC, canvas_, box, static_cast<Glyph>(At(index).desc->extra));
+  canvas_.Begin(item.hDC);
+  PaintGlyph(canvas_, Rect{box.left, box.top, box.right, box.bottom}, static_cast<Glyph>(At(index).desc->extra));
+  canvas_.End();
 }
 
 int Win32View::RotatedLabelAt(int container, POINT point) {
-  HWND window = Container(container);
-  HDC dc = GetDC(window);
   int found = -1;
   const auto& controls = form_.Controls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
     if (controls[i].parent != container || !controls[i].visible || controls[i].kind() != Kind::RotatedLabel) continue;
-    const RECT box = RotatedLabelBox(dc, form_, static_cast<int>(i), fonts_);
-    if (PtInRect(&box, point)) found = static_cast<int>(i);
+    const Rect box = RotatedLabelBox(canvas_, form_, static_cast<int>(i));
+    if (point.x >= box.left && point.x < box.right && point.y >= box.top && point.y < box.bottom) {
+      found = static_cast<int>(i);
+    }
   }
-  ReleaseDC(window, dc);
   return found;
 }
 
@@ -473,7 +475,9 @@ LRESULT Win32View::ContainerMessage(HWND window, int index, UINT message, WPARAM
         RECT client;
         GetClientRect(window, &client);
         const PaintBuffer buffer(target, client);
-        PaintContainer(buffer.Dc(), canvas_, form_, index, fonts_, client);
+        canvas_.Begin(buffer.Dc());
+        PaintContainer(canvas_, form_, index, Rect{0, 0, client.right, client.bottom});
+        canvas_.End();
       }
       if (message == WM_PAINT) EndPaint(window, &paint);
       return 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "forms/FormPainter.h"
 #include "forms/PaintBuffer_win.h"
 #include "forms/WindowText_win.h"
 
@@ -12,12 +13,6 @@ namespace orbidate::forms {
 namespace {
 
 constexpr char kGridClass[] = "OrbidateStringGrid";
-
-// Two 250-pixel columns, 22-pixel rows, one-pixel lines.
-constexpr int kColumnWidth = 250;
-constexpr int kRowHeight = 22;
-constexpr int kLine = 1;
-constexpr int kRowPitch = kRowHeight + kLine;
 
 }  // namespace
 
@@ -46,12 +41,12 @@ void StringGrid::Sync() {
 int StringGrid::VisibleRows() const {
   RECT client;
   GetClientRect(hwnd_, &client);
-  return std::max(1, static_cast<int>(client.bottom) / kRowPitch);
+  return std::max(1, static_cast<int>(client.bottom) / kGridRowPitch);
 }
 
-int StringGrid::Column1Left() const { return kColumnWidth + kLine - scrollX_; }
+int StringGrid::Column1Left() const { return kGridColumnWidth + kGridLine - scrollX_; }
 
-int StringGrid::RowAt(int y) const { return std::clamp(topRow_ + y / kRowPitch, 0, std::max(0, Rows() - 1)); }
+int StringGrid::RowAt(int y) const { return std::clamp(topRow_ + y / kGridRowPitch, 0, std::max(0, Rows() - 1)); }
 
 void StringGrid::UpdateScrollBars() {
   RECT client;
@@ -61,76 +56,21 @@ void StringGrid::UpdateScrollBars() {
   topRow_ = std::clamp(topRow_, 0, std::max(0, Rows() - VisibleRows()));
   vertical.nPos = topRow_;
   SetScrollInfo(hwnd_, SB_VERT, &vertical, TRUE);
-  const int total = 2 * kColumnWidth + 2 * kLine;
+  const int total = 2 * kGridColumnWidth + 2 * kGridLine;
   scrollX_ = std::clamp(scrollX_, 0, std::max(0, total - static_cast<int>(client.right)));
   SCROLLINFO horizontal{sizeof horizontal, SIF_RANGE | SIF_PAGE | SIF_POS, 0, total - 1,
                         static_cast<UINT>(std::max<LONG>(1, client.right)), scrollX_, 0};
   SetScrollInfo(hwnd_, SB_HORZ, &horizontal, TRUE);
 }
 
-void StringGrid::Paint(HDC dc, const RECT& client) {
-  const Control& c = Cells();
-  const FontDesc font = EffectiveFont(form_, index_);
-  HBRUSH white = CreateSolidBrush(ResolveColor(c.desc->color));
-  FillRect(dc, &client, white);
-  DeleteObject(white);
-  HGDIOBJ oldFont = SelectObject(dc, fonts_.Get(font));
-  SetBkMode(dc, TRANSPARENT);
-  const bool focused = GetFocus() == hwnd_;
-  const int low = std::min(anchor_, current_), high = std::max(anchor_, current_);
-  const COLORREF lineColor = RGB(0xC0, 0xC0, 0xC0);
-  const COLORREF fixedLine = RGB(0x80, 0x80, 0x80);
-  const int col1 = Column1Left();
-  for (int row = topRow_; row < Rows(); ++row) {
-    const int top = (row - topRow_) * kRowPitch;
-    if (top >= client.bottom) break;
-    const auto& cells = c.cells[static_cast<std::size_t>(row)];
-    // Column 1 first: the fixed column 0 covers it when scrolled left.
-    RECT cell1{col1, top, col1 + kColumnWidth, top + kRowHeight};
-    const bool selected = row >= low && row <= high;
-    COLORREF background = ResolveColor(c.desc->color), text = ResolveColor(font.color);
-    if (selected && !(row == current_ && !focused && low == high)) {
-      background = GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
-      text = focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text;
-    }
-    HBRUSH brush = CreateSolidBrush(background);
-    FillRect(dc, &cell1, brush);
-    DeleteObject(brush);
-    SetTextColor(dc, text);
-    RECT inner{cell1.left + 2, cell1.top, cell1.right - 2, cell1.bottom};
-    DrawTextA(dc, cells[1].data(), static_cast<int>(cells[1].size()), &inner,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-    if (focused && row == current_) DrawFocusRect(dc, &cell1);
-    RECT rightLine{cell1.right, top, cell1.right + kLine, top + kRowPitch};
-    HBRUSH lines = CreateSolidBrush(lineColor);
-    FillRect(dc, &rightLine, lines);
-    RECT bottom1{cell1.left, cell1.bottom, cell1.right + kLine, cell1.bottom + kLine};
-    FillRect(dc, &bottom1, lines);
-    DeleteObject(lines);
-
-    RECT cell0{0, top, kColumnWidth, top + kRowHeight};
-    brush = CreateSolidBrush(ResolveColor(c.desc->color2));
-    FillRect(dc, &cell0, brush);
-    DeleteObject(brush);
-    SetTextColor(dc, ResolveColor(font.color));
-    inner = RECT{cell0.left + 2, cell0.top, cell0.right - 2, cell0.bottom};
-    DrawTextA(dc, cells[0].data(), static_cast<int>(cells[0].size()), &inner,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-    HBRUSH fixed = CreateSolidBrush(fixedLine);
-    RECT line0{cell0.right, top, cell0.right + kLine, top + kRowPitch};
-    FillRect(dc, &line0, fixed);
-    RECT bottom0{0, cell0.bottom, cell0.right, cell0.bottom + kLine};
-    FillRect(dc, &bottom0, fixed);
-    DeleteObject(fixed);
-  }
-  SelectObject(dc, oldFont);
-}
-
 void StringGrid::PaintBuffered(HDC dc) {
   RECT client;
   GetClientRect(hwnd_, &client);
   const PaintBuffer buffer(dc, client);
-  Paint(buffer.Dc(), client);
+  canvas_.Begin(buffer.Dc());
+  PaintGrid(canvas_, form_, index_, GridState{topRow_, scrollX_, current_, anchor_, GetFocus() == hwnd_},
+            Rect{0, 0, client.right, client.bottom});
+  canvas_.End();
 }
 
 void StringGrid::MoveCurrent(int row, bool extend) {
@@ -154,11 +94,11 @@ void StringGrid::BeginEdit(const std::string* replacement) {
   if (editor_ != nullptr) return;
   anchor_ = current_;
   MoveCurrent(current_, false);
-  const int top = (current_ - topRow_) * kRowPitch;
+  const int top = (current_ - topRow_) * kGridRowPitch;
   const std::string& text = replacement != nullptr ? *replacement : Cells().cells[static_cast<std::size_t>(current_)][1];
   editingRow_ = current_;
   editor_ = CreateWindowExA(0, "EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, Column1Left() + 1,
-                            top + 1, kColumnWidth - 2, kRowHeight - 2, hwnd_, nullptr, ModuleInstance(), nullptr);
+                            top + 1, kGridColumnWidth - 2, kGridRowHeight - 2, hwnd_, nullptr, ModuleInstance(), nullptr);
   if (editor_ == nullptr) return;
   SendMessageA(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(EffectiveFont(form_, index_))), FALSE);
   SetWindowSubclass(editor_, EditorProc, 1, reinterpret_cast<DWORD_PTR>(this));
@@ -273,7 +213,7 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_LBUTTONDOWN:
       SetFocus(hwnd_);
-      if (GET_X_LPARAM(lParam) < kColumnWidth + kLine) return 0;  // the fixed column takes no selection
+      if (GET_X_LPARAM(lParam) < kGridColumnWidth + kGridLine) return 0;  // the fixed column takes no selection
       MoveCurrent(RowAt(GET_Y_LPARAM(lParam)), (wParam & MK_SHIFT) != 0);
       dragging_ = true;
       SetCapture(hwnd_);
@@ -288,7 +228,7 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_LBUTTONDBLCLK:
-      if (GET_X_LPARAM(lParam) >= kColumnWidth + kLine) {
+      if (GET_X_LPARAM(lParam) >= kGridColumnWidth + kGridLine) {
         MoveCurrent(RowAt(GET_Y_LPARAM(lParam)), false);
         BeginEdit(nullptr);
       }

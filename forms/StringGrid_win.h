@@ -21,7 +21,9 @@ namespace orbidate::forms {
 
 class StringGrid final : public WindowThunk<StringGrid> {
  public:
-  StringGrid(Form& form, int index, FontCache& fonts) : form_(form), index_(index), fonts_(fonts) {}
+  // `fonts` gives the cell editor its font, `canvas` paints (both the view's).
+  StringGrid(Form& form, int index, FontCache& fonts, GdiCanvas& canvas)
+      : form_(form), index_(index), fonts_(fonts), canvas_(canvas) {}
 
   static bool EnsureClass();
   // The grid's window in `parent`, placed and styled as its control says.
@@ -44,7 +46,6 @@ class StringGrid final : public WindowThunk<StringGrid> {
   int Column1Left() const;
   int RowAt(int y) const;
   void UpdateScrollBars();
-  void Paint(HDC dc, const RECT& client);
   void PaintBuffered(HDC dc);
   void MoveCurrent(int row, bool extend);
   void Scroll(int topRow, int scrollX);
@@ -54,6 +55,7 @@ class StringGrid final : public WindowThunk<StringGrid> {
   Form& form_;
   const int index_;
   FontCache& fonts_;
+  GdiCanvas& canvas_;
   int topRow_ = 0;
   int scrollX_ = 0;
   int current_ = 0;
