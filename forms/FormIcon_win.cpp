@@ -1,7 +1,7 @@
 #include "forms/FormIcon_win.h"
 
 #include "forms/FormPainter.h"
-#include "forms/FormPainting_win.h"
+#include "forms/FormFonts_win.h"
 
 namespace orbidate::forms {
 

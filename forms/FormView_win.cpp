@@ -25,7 +25,7 @@
 #include "forms/Form.h"
 #include "forms/FormIcon_win.h"
 #include "forms/FormPainter.h"
-#include "forms/FormPainting_win.h"
+#include "forms/FormFonts_win.h"
 #include "forms/PaintBuffer_win.h"
 #include "forms/StringGrid_win.h"
 #include "forms/WindowText_win.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "forms/Form.h"
-#include "forms/FormPainting_win.h"
+#include "forms/FormFonts_win.h"
 #include "plugin/WindowThunk_win.h"
 
 namespace orbidate::forms {

@@ -1,4 +1,4 @@
-#include "forms/FormPainting_win.h"
+#include "forms/FormFonts_win.h"
 
 #include "canvas/LogFont_win.h"
 #include "forms/FormPainter.h"

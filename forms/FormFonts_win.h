@@ -1,6 +1,6 @@
-// What the Win32 view of our forms needs beside the portable painter
-// (FormPainter.h): the fonts handed to the system's controls, and the
-// canvas set up as the forms paint.
+// The fonts of the Win32 view of our forms: those handed to the system's
+// controls, and how its canvas makes those it paints with (the painting
+// itself is the portable FormPainter).
 #pragma once
 
 #include <windows.h>
