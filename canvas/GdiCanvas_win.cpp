@@ -63,18 +63,22 @@ void GdiCanvas::Sweep() {
   sweep(pens_);
 }
 
-HFONT GdiCanvas::FontFor(const FontValue& font) {
+HFONT GdiCanvas::FontFor(const FontValue& font, int angle) {
   for (FontEntry& entry : fonts_) {
-    if (entry.dpi == dpi_ && entry.font == font) {
+    if (entry.dpi == dpi_ && entry.angle == angle && entry.font == font) {
       entry.used = true;
       return entry.handle;
     }
   }
-  LOGFONTA logFont = LogFontOf(font, MulDiv(std::max(1, font.size), dpi_, 72));
-  logFont.lfQuality = CLEARTYPE_QUALITY;
+  FontValue made = font;
+  if (faceFallback_) made.face = InstalledFaceOr(font.face);
+  const int pixels = font.pixels > 0 ? font.pixels : MulDiv(std::max(1, font.size), dpi_, 72);
+  LOGFONTA logFont = LogFontOf(made, pixels);
+  logFont.lfQuality = quality_;
+  logFont.lfEscapement = logFont.lfOrientation = angle * 10;
   HFONT handle = CreateFontIndirectA(&logFont);
   if (handle == nullptr) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  fonts_.push_back({font, dpi_, handle, true});
+  fonts_.push_back({font, dpi_, angle, handle, true});
   return handle;
 }
 
@@ -167,6 +171,51 @@ void GdiCanvas::Text(const Rect& rect, std::string_view text, const FontValue& f
   RECT r{rect.left, rect.top, rect.right, rect.bottom};
   const UINT horizontal = align == TextAlign::Center ? DT_CENTER : align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
   DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &r, horizontal | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+void GdiCanvas::TextBox(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
+                        const TextLayout& layout) {
+  if (dc_ == nullptr || text.empty() || rect.Empty()) return;
+  SelectObject(dc_, FontFor(font));
+  SetTextColor(dc_, ResolveColor(color));
+  RECT r{rect.left, rect.top, rect.right, rect.bottom};
+  UINT format = DT_NOPREFIX;
+  format |= layout.align == TextAlign::Center ? DT_CENTER : layout.align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
+  format |= layout.wrap ? DT_WORDBREAK : DT_SINGLELINE;
+  if (!layout.wrap) {
+    format |= layout.vertical == TextVertical::Center ? DT_VCENTER
+              : layout.vertical == TextVertical::Bottom ? DT_BOTTOM
+                                                         : DT_TOP;
+  }
+  if (layout.ellipsis) format |= DT_END_ELLIPSIS;
+  DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &r, format);
+}
+
+void GdiCanvas::TurnedText(Point origin, int angle, std::string_view text, const FontValue& font,
+                           ColorValue color) {
+  if (dc_ == nullptr || text.empty()) return;
+  SelectObject(dc_, FontFor(font, angle));
+  SetTextColor(dc_, ResolveColor(color));
+  TextOutA(dc_, origin.x, origin.y, text.data(), static_cast<int>(text.size()));
+}
+
+void GdiCanvas::RoundRect(const Rect& rect, ColorValue fill, ColorValue edge, int radius) {
+  if (dc_ == nullptr || rect.Empty()) return;
+  SelectObject(dc_, BrushFor(ResolveColor(fill)));
+  SelectObject(dc_, PenFor(ResolveColor(edge)));
+  ::RoundRect(dc_, rect.left, rect.top, rect.right, rect.bottom, radius, radius);
+}
+
+void GdiCanvas::Arc(const Rect& ellipse, Point from, Point to, ColorValue color) {
+  if (dc_ == nullptr) return;
+  SelectObject(dc_, PenFor(ResolveColor(color)));
+  ::Arc(dc_, ellipse.left, ellipse.top, ellipse.right, ellipse.bottom, from.x, from.y, to.x, to.y);
+}
+
+void GdiCanvas::FocusRect(const Rect& rect) {
+  if (dc_ == nullptr || rect.Empty()) return;
+  const RECT r{rect.left, rect.top, rect.right, rect.bottom};
+  ::DrawFocusRect(dc_, &r);
 }
 
 }  // namespace orbidate

@@ -26,6 +26,10 @@ class GdiCanvas final : public Canvas {
   // Measuring works at any time (on a memory DC of the canvas's own);
   // drawing between Begin and End, on the given DC.
   void SetDpi(int dpi) { dpi_ = dpi > 0 ? dpi : 96; }
+  // How fonts are made: their LOGFONT quality (ClearType unless told), and
+  // whether a face the system lacks is replaced by a plain one it has.
+  void SetFontQuality(BYTE quality) { quality_ = quality; }
+  void SetFaceFallback(bool fallback) { faceFallback_ = fallback; }
   void Begin(HDC dc);
   void End();
   // GDI objects held now (fonts, brushes, pens, the measuring DC).
@@ -42,11 +46,18 @@ class GdiCanvas final : public Canvas {
   void FillPolygon(std::span<const Point> points, ColorValue color) override;
   void Text(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
             TextAlign align) override;
+  void TextBox(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
+               const TextLayout& layout) override;
+  void TurnedText(Point origin, int angle, std::string_view text, const FontValue& font, ColorValue color) override;
+  void RoundRect(const Rect& rect, ColorValue fill, ColorValue edge, int radius) override;
+  void Arc(const Rect& ellipse, Point from, Point to, ColorValue color) override;
+  void FocusRect(const Rect& rect) override;
 
  private:
   struct FontEntry {
     FontValue font;
     int dpi;
+    int angle;
     HFONT handle;
     bool used;
   };
@@ -55,12 +66,14 @@ class GdiCanvas final : public Canvas {
     HGDIOBJ handle;
     bool used;
   };
-  HFONT FontFor(const FontValue& font);
+  HFONT FontFor(const FontValue& font, int angle = 0);
   HBRUSH BrushFor(COLORREF color);
   HPEN PenFor(COLORREF color);
   void Sweep();
 
   int dpi_ = 96;
+  BYTE quality_ = CLEARTYPE_QUALITY;
+  bool faceFallback_ = false;
   HDC dc_ = nullptr;
   HDC measureDc_ = nullptr;
   HGDIOBJ savedFont_ = nullptr;

@@ -394,7 +394,7 @@ TEST_CASE(LaidOutForTheDisplayDpi) {
   SelectObject(dc, old);
   DeleteObject(bitmap);
   DeleteDC(dc);
-  Screenshot(f, "dpi" + std::to_string(dpi));
+  Screenshot(f, "dpi" + std::to_string(dpi), false);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 
 #include "calendar/GdiCounter.h"
 #include "calendar/TImageForm_win.h"
+#include "host/PngWriter.h"
 #include "host/ScreenCapture_win.h"
+#include "support/ReferenceImage.h"
 #include "support/TestHarness.h"
 
 namespace orbidate::calendartest {
@@ -108,12 +110,13 @@ struct Fixture {
   }
   POINT ItemPoint(int item) {
     RECT r{};
-    CHECK(SendMessageA(Control(), kCalendarGetListItemRect, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&r)) !=
-          0);
+    CHECK(SendMessageA(Control(), kCalendarGetListItemRect, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&r)) != 0);
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   }
 
-  void Send(UINT message, POINT p, WPARAM keys = 0) { SendMessageA(Control(), message, keys, MAKELPARAM(p.x, p.y)); }
+  void Send(UINT message, POINT p, WPARAM keys = 0) {
+    SendMessageA(Control(), message, keys, MAKELPARAM(p.x, p.y));
+  }
   void Click(POINT p, WPARAM keys = 0) {
     Send(WM_MOUSEMOVE, p, keys);
     Send(WM_LBUTTONDOWN, p, keys | MK_LBUTTON);
@@ -127,8 +130,16 @@ struct Fixture {
 
 using Calls = std::vector<std::string>;
 
-inline void Screenshot(Fixture& f, const std::string& name) {
-  CHECK(host::SavePrintedClientPng(f.Control(), "calendar-" + name + ".png"));
+// Writes what the control paints as calendar-<name>.png and compares it with
+// the reference image of that name (`compare`: the large one is only looked
+// at, to keep the references small).
+inline void Screenshot(Fixture& f, const std::string& name, bool compare = true) {
+  const std::optional<host::RgbImage> shot = host::CapturePrintedClient(f.Control());
+  REQUIRE(shot.has_value());
+  CHECK(host::WritePng("calendar-" + name + ".png", shot->width, shot->height, shot->rgb));
+  if (compare) {
+    CHECK(MatchesReference(*shot, std::string(ORBIDATE_REFERENCE_DIR) + "/calendar-" + name + ".png"));
+  }
 }
 
 }  // namespace orbidate::calendartest

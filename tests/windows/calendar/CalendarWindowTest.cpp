@@ -240,7 +240,7 @@ TEST_CASE(Screenshots) {
   }
   {
     Fixture f(800, 600);
-    Screenshot(f, "large");
+    Screenshot(f, "large", false);
   }
   {
     Fixture f(150, 120);
