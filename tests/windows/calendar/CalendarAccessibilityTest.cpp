@@ -18,13 +18,6 @@ using namespace std::chrono;
 
 namespace {
 
-int ScreenDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return dpi;
-}
-
 int Scaled(int pixels) { return MulDiv(pixels, ScreenDpi(), 96); }
 
 std::string Narrow(BSTR text) {

@@ -130,14 +130,22 @@ struct Fixture {
 
 using Calls = std::vector<std::string>;
 
+inline int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
 // Writes what the control paints as calendar-<name>.png and compares it with
 // the reference image of that name (`compare`: the large one is only looked
-// at, to keep the references small).
+// at, to keep the references small). The references are drawn at 96 dpi: on
+// a display of another DPI the shot is only written.
 inline void Screenshot(Fixture& f, const std::string& name, bool compare = true) {
   const std::optional<host::RgbImage> shot = host::CapturePrintedClient(f.Control());
   REQUIRE(shot.has_value());
   CHECK(host::WritePng("calendar-" + name + ".png", shot->width, shot->height, shot->rgb));
-  if (compare) {
+  if (compare && ScreenDpi() == 96) {
     CHECK(MatchesReference(*shot, std::string(ORBIDATE_REFERENCE_DIR) + "/calendar-" + name + ".png"));
   }
 }
