@@ -1,7 +1,5 @@
 #include "canvas/GdiCanvas_win.h"
 
-#include "appearance/LogFont_win.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -13,117 +11,107 @@ COLORREF ResolveColor(ColorValue color) {
   return RGB(color.Red(), color.Green(), color.Blue());
 }
 
-GdiCanvas::GdiCanvas() {
-  measureDc_ = CreateCompatibleDC(nullptr);
-  if (measureDc_ != nullptr) savedMeasureFont_ = GetCurrentObject(measureDc_, OBJ_FONT);
-}
+GdiCanvas::GdiCanvas() : cache_(GdiObjectCache::Join()) {}
 
 GdiCanvas::~GdiCanvas() {
   if (dc_ != nullptr) End();
-  if (measureDc_ != nullptr) {
-    SelectObject(measureDc_, savedMeasureFont_);
-    DeleteDC(measureDc_);
-  }
-  for (FontEntry& entry : fonts_) DeleteObject(entry.handle);
-  for (ColorEntry& entry : brushes_) DeleteObject(entry.handle);
-  for (ColorEntry& entry : pens_) DeleteObject(entry.handle);
+  cache_.Leave(kept_);
 }
 
+namespace {
+
+// Room for the texts of a whole calendar in one run; more make a new run.
+constexpr std::size_t kRunCharacters = 512;
+
+}  // namespace
+
 void GdiCanvas::Begin(HDC dc) {
+  // Room first, so that nothing is allocated while the DC holds our objects.
+  runText_.reserve(kRunCharacters);
+  runAdvances_.reserve(2 * kRunCharacters);
   dc_ = dc;
-  savedFont_ = GetCurrentObject(dc, OBJ_FONT);
+  savedFont_ = selectedFont_ = GetCurrentObject(dc, OBJ_FONT);
   savedBrush_ = GetCurrentObject(dc, OBJ_BRUSH);
   savedPen_ = GetCurrentObject(dc, OBJ_PEN);
+  textColor_ = CLR_INVALID;
   SetBkMode(dc, TRANSPARENT);
   SetTextAlign(dc, TA_LEFT | TA_TOP);
 }
 
 void GdiCanvas::End() {
   if (dc_ == nullptr) return;
+  DrawRun();
   SelectObject(dc_, savedFont_);
   SelectObject(dc_, savedBrush_);
   SelectObject(dc_, savedPen_);
   dc_ = nullptr;
-  Sweep();
+  cache_.PaintEnded(kept_, used_);
 }
 
-void GdiCanvas::Sweep() {
-  if (measureDc_ != nullptr) SelectObject(measureDc_, savedMeasureFont_);
-  auto sweep = [](auto& entries) {
-    auto keep = std::remove_if(entries.begin(), entries.end(), [](auto& entry) {
-      if (entry.used) return false;
-      DeleteObject(entry.handle);
-      return true;
-    });
-    entries.erase(keep, entries.end());
-    for (auto& entry : entries) entry.used = false;
-  };
-  sweep(fonts_);
-  sweep(brushes_);
-  sweep(pens_);
+CachedFont GdiCanvas::FontFor(const FontValue& font) {
+  const CachedFont found = cache_.Font(font, dpi_);
+  Use(found.handle);
+  return found;
 }
 
-HFONT GdiCanvas::FontFor(const FontValue& font) {
-  for (FontEntry& entry : fonts_) {
-    if (entry.dpi == dpi_ && entry.font == font) {
-      entry.used = true;
-      return entry.handle;
+void GdiCanvas::SelectFont(HFONT font) {
+  // Selecting a font is dear under Wine even when it is the selected one.
+  if (font == selectedFont_) return;
+  SelectObject(dc_, font);
+  selectedFont_ = font;
+}
+
+void GdiCanvas::SelectTextColor(COLORREF color) {
+  if (color == textColor_) return;
+  SetTextColor(dc_, color);
+  textColor_ = color;
+}
+
+HGDIOBJ GdiCanvas::Use(HGDIOBJ handle) {
+  if (std::find(used_.begin(), used_.end(), handle) == used_.end()) {
+    // Without room to note it, the object may go after this paint and be
+    // made again at the next: nothing worse.
+    try {
+      used_.push_back(handle);
+    } catch (...) {
     }
   }
-  LOGFONTA logFont = LogFontOf(font, MulDiv(std::max(1, font.size), dpi_, 72));
-  logFont.lfQuality = CLEARTYPE_QUALITY;
-  HFONT handle = CreateFontIndirectA(&logFont);
-  if (handle == nullptr) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  fonts_.push_back({font, dpi_, handle, true});
-  return handle;
-}
-
-HBRUSH GdiCanvas::BrushFor(COLORREF color) {
-  for (ColorEntry& entry : brushes_) {
-    if (entry.color == color) {
-      entry.used = true;
-      return static_cast<HBRUSH>(entry.handle);
-    }
-  }
-  HBRUSH handle = CreateSolidBrush(color);
-  if (handle == nullptr) return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-  brushes_.push_back({color, handle, true});
-  return handle;
-}
-
-HPEN GdiCanvas::PenFor(COLORREF color) {
-  for (ColorEntry& entry : pens_) {
-    if (entry.color == color) {
-      entry.used = true;
-      return static_cast<HPEN>(entry.handle);
-    }
-  }
-  HPEN handle = CreatePen(PS_SOLID, 1, color);
-  if (handle == nullptr) return static_cast<HPEN>(GetStockObject(NULL_PEN));
-  pens_.push_back({color, handle, true});
   return handle;
 }
 
 Size GdiCanvas::MeasureText(const FontValue& font, std::string_view text) {
-  HDC dc = dc_ != nullptr ? dc_ : measureDc_;
+  const CachedFont found = FontFor(font);
+  if (found.metrics != nullptr && found.metrics->singleByte) {
+    int width = 0;
+    for (char c : text) width += found.metrics->widths[static_cast<unsigned char>(c)];
+    return {width, found.metrics->height};
+  }
+  // Characters of two bytes: GDI measures.
+  HDC dc = dc_ != nullptr ? dc_ : cache_.MeasureDc();
   if (dc == nullptr) return {};
-  HGDIOBJ before = SelectObject(dc, FontFor(font));
+  HGDIOBJ before = SelectObject(dc, found.handle);
   SIZE size{};
   TEXTMETRICA metrics{};
   GetTextMetricsA(dc, &metrics);
   if (!text.empty()) GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
-  if (dc == measureDc_) SelectObject(dc, before);
+  if (dc != dc_) {
+    SelectObject(dc, before);
+  } else {
+    selectedFont_ = found.handle;
+  }
   return {static_cast<int>(size.cx), static_cast<int>(metrics.tmHeight)};
 }
 
 void GdiCanvas::FillRect(const Rect& rect, ColorValue color) {
   if (dc_ == nullptr || rect.Empty()) return;
+  DrawRun();  // texts drawn so far lie below
   const RECT r{rect.left, rect.top, rect.right, rect.bottom};
   ::FillRect(dc_, &r, BrushFor(ResolveColor(color)));
 }
 
 void GdiCanvas::GradientRect(const Rect& rect, ColorValue from, ColorValue to, GradientDirection direction) {
   if (dc_ == nullptr || rect.Empty()) return;
+  DrawRun();  // texts drawn so far lie below
   const COLORREF a = ResolveColor(from), b = ResolveColor(to);
   TRIVERTEX vertices[2] = {
       {rect.left, rect.top, static_cast<COLOR16>(GetRValue(a) << 8), static_cast<COLOR16>(GetGValue(a) << 8),
@@ -138,12 +126,14 @@ void GdiCanvas::GradientRect(const Rect& rect, ColorValue from, ColorValue to, G
 
 void GdiCanvas::FrameRect(const Rect& rect, ColorValue color) {
   if (dc_ == nullptr || rect.Empty()) return;
+  DrawRun();  // texts drawn so far lie below
   const RECT r{rect.left, rect.top, rect.right, rect.bottom};
   ::FrameRect(dc_, &r, BrushFor(ResolveColor(color)));
 }
 
 void GdiCanvas::Line(Point from, Point to, ColorValue color) {
   if (dc_ == nullptr) return;
+  DrawRun();  // texts drawn so far lie below
   SelectObject(dc_, PenFor(ResolveColor(color)));
   MoveToEx(dc_, from.x, from.y, nullptr);
   LineTo(dc_, to.x, to.y);
@@ -151,6 +141,7 @@ void GdiCanvas::Line(Point from, Point to, ColorValue color) {
 
 void GdiCanvas::FillPolygon(std::span<const Point> points, ColorValue color) {
   if (dc_ == nullptr || points.size() < 3 || points.size() > 16) return;
+  DrawRun();  // texts drawn so far lie below
   POINT corners[16];
   for (std::size_t i = 0; i < points.size(); ++i) corners[i] = {points[i].x, points[i].y};
   const COLORREF c = ResolveColor(color);
@@ -162,11 +153,68 @@ void GdiCanvas::FillPolygon(std::span<const Point> points, ColorValue color) {
 void GdiCanvas::Text(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
                      TextAlign align) {
   if (dc_ == nullptr || text.empty() || rect.Empty()) return;
-  SelectObject(dc_, FontFor(font));
-  SetTextColor(dc_, ResolveColor(color));
+  const CachedFont found = FontFor(font);
+  const COLORREF resolved = ResolveColor(color);
+  if (found.metrics != nullptr && found.metrics->singleByte && text.size() <= kRunCharacters) {
+    // Placed as DrawText places a single line: centred vertically, the
+    // horizontal rest split evenly (the odd pixel to the right).
+    int width = 0;
+    for (char c : text) width += found.metrics->widths[static_cast<unsigned char>(c)];
+    const int height = found.metrics->height;
+    if (width <= rect.Width() && height <= rect.Height()) {
+      const int x = align == TextAlign::Center  ? rect.left + (rect.Width() - width) / 2
+                    : align == TextAlign::Right ? rect.right - width
+                                                : rect.left;
+      AddToRun(x, rect.top + (rect.Height() - height) / 2, text, found.handle, *found.metrics, resolved);
+      return;
+    }
+  }
+  DrawRun();
+  SelectFont(found.handle);
+  SelectTextColor(resolved);
   RECT r{rect.left, rect.top, rect.right, rect.bottom};
   const UINT horizontal = align == TextAlign::Center ? DT_CENTER : align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
   DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &r, horizontal | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+void GdiCanvas::AddToRun(int x, int y, std::string_view text, HFONT font, const FontMetrics& metrics,
+                         COLORREF color) {
+  if (font != runFont_ || color != runColor_ || runText_.size() + text.size() > kRunCharacters) DrawRun();
+  if (runText_.empty()) {
+    runFont_ = font;
+    runColor_ = color;
+  } else {
+    // The last character advances to this text's first. The vertical
+    // advance runs up the font, against the y axis of the device.
+    runAdvances_[runAdvances_.size() - 2] = x - runLast_.x;
+    runAdvances_.back() = runLast_.y - y;
+  }
+  for (char c : text) {
+    const int width = metrics.widths[static_cast<unsigned char>(c)];
+    runText_.push_back(c);
+    runAdvances_.push_back(width);
+    runAdvances_.push_back(0);
+    runLast_ = {x, y};
+    x += width;
+  }
+}
+
+void GdiCanvas::DrawRun() {
+  if (runText_.empty()) return;
+  SelectFont(runFont_);
+  SelectTextColor(runColor_);
+  // The run starts at its first character, found back from the last one.
+  Point first = runLast_;
+  for (std::size_t i = 0; i + 1 < runText_.size(); ++i) {
+    first.x -= runAdvances_[2 * i];
+    first.y += runAdvances_[2 * i + 1];
+  }
+  ExtTextOutA(dc_, first.x, first.y, ETO_PDY, nullptr, runText_.data(), static_cast<UINT>(runText_.size()),
+              runAdvances_.data());
+  runText_.clear();
+  runAdvances_.clear();
+  runFont_ = nullptr;
+  runColor_ = CLR_INVALID;
 }
 
 }  // namespace orbidate

@@ -1,15 +1,24 @@
-// The canvas on a GDI device context. Fonts, brushes and pens are made on
-// first use and kept: a paint that asks for the same ones again creates
-// nothing. At the end of each paint every object that paint did not use is
-// freed, so changed fonts and colours never pile up; the destructor frees
-// the rest. Everything selected into a DC is put back before End returns.
+// The canvas on a GDI device context. Fonts, brushes and pens come from the
+// process's GdiObjectCache, made on first use and shared with every other
+// canvas: a paint that asks for the same ones again creates nothing, and
+// what no canvas's latest paint used goes (GdiObjectCache_win.h).
+// Everything selected into a DC is put back before End returns.
+//
+// Texts are placed from the font's cached widths and drawn together: the
+// texts of one font and colour that follow each other go out in a single
+// ExtTextOut, each at its own place, until anything else is drawn. Under
+// Wine every text call costs about as much as drawing its glyphs, so the 51
+// texts of a calendar in a few calls make its paint several times cheaper.
+// A text that does not fit its rectangle is drawn alone, clipped to it.
 #pragma once
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "canvas/Canvas.h"
+#include "canvas/GdiObjectCache_win.h"
 
 namespace orbidate {
 
@@ -28,10 +37,9 @@ class GdiCanvas final : public Canvas {
   void SetDpi(int dpi) { dpi_ = dpi > 0 ? dpi : 96; }
   void Begin(HDC dc);
   void End();
-  // GDI objects held now (fonts, brushes, pens, the measuring DC).
-  std::size_t HeldObjects() const {
-    return fonts_.size() + brushes_.size() + pens_.size() + (measureDc_ != nullptr ? 1 : 0);
-  }
+  // GDI objects held now for all canvases of the process (fonts, brushes,
+  // pens, the measuring DC).
+  std::size_t HeldObjects() const { return cache_.HeldObjects(); }
 
   Size MeasureText(const FontValue& font, std::string_view text) override;
   int Dpi() const override { return dpi_; }
@@ -44,32 +52,33 @@ class GdiCanvas final : public Canvas {
             TextAlign align) override;
 
  private:
-  struct FontEntry {
-    FontValue font;
-    int dpi;
-    HFONT handle;
-    bool used;
-  };
-  struct ColorEntry {
-    COLORREF color;
-    HGDIOBJ handle;
-    bool used;
-  };
-  HFONT FontFor(const FontValue& font);
-  HBRUSH BrushFor(COLORREF color);
-  HPEN PenFor(COLORREF color);
-  void Sweep();
+  CachedFont FontFor(const FontValue& font);
+  HBRUSH BrushFor(COLORREF color) { return static_cast<HBRUSH>(Use(cache_.Brush(color))); }
+  HPEN PenFor(COLORREF color) { return static_cast<HPEN>(Use(cache_.Pen(color))); }
+  HGDIOBJ Use(HGDIOBJ handle);
+  void SelectFont(HFONT font);
+  void SelectTextColor(COLORREF color);
+  // Adds a text at (x, y) to the run of texts not drawn yet.
+  void AddToRun(int x, int y, std::string_view text, HFONT font, const FontMetrics& metrics, COLORREF color);
+  void DrawRun();
 
+  GdiObjectCache& cache_;
   int dpi_ = 96;
   HDC dc_ = nullptr;
-  HDC measureDc_ = nullptr;
   HGDIOBJ savedFont_ = nullptr;
   HGDIOBJ savedBrush_ = nullptr;
   HGDIOBJ savedPen_ = nullptr;
-  HGDIOBJ savedMeasureFont_ = nullptr;
-  std::vector<FontEntry> fonts_;
-  std::vector<ColorEntry> brushes_;
-  std::vector<ColorEntry> pens_;
+  HGDIOBJ selectedFont_ = nullptr;
+  COLORREF textColor_ = CLR_INVALID;
+  // The run: its characters, their advances as x, y pairs (ETO_PDY), the
+  // origin of its last character, its font and colour.
+  std::string runText_;
+  std::vector<INT> runAdvances_;
+  Point runLast_;
+  HFONT runFont_ = nullptr;
+  COLORREF runColor_ = CLR_INVALID;
+  GdiObjectCache::Used used_;  // by the paint under way (and measuring since the last paint)
+  GdiObjectCache::Used kept_;  // by the last paint
 };
 
 }  // namespace orbidate

@@ -1,0 +1,164 @@
+#include "canvas/GdiObjectCache_win.h"
+
+#include <algorithm>
+
+#include "appearance/LogFont_win.h"
+
+namespace orbidate {
+namespace {
+
+// Unused objects kept per kind.
+constexpr std::size_t kSpares = 8;
+
+// Two font values make the same GDI font when all but the colour agree.
+bool SameGdiFont(const FontValue& a, const FontValue& b) {
+  return a.size == b.size && a.styles == b.styles && a.charset == b.charset && a.face == b.face;
+}
+
+}  // namespace
+
+GdiObjectCache& GdiObjectCache::Join() {
+  static GdiObjectCache cache;
+  if (cache.canvases_++ == 0) {
+    cache.measureDc_ = CreateCompatibleDC(nullptr);
+    if (cache.measureDc_ != nullptr) cache.savedMeasureFont_ = GetCurrentObject(cache.measureDc_, OBJ_FONT);
+  }
+  return cache;
+}
+
+GdiObjectCache::~GdiObjectCache() { FreeAll(); }
+
+void GdiObjectCache::Leave(Used& kept) {
+  for (HGDIOBJ handle : kept) {
+    if (Entry* entry = Find(handle)) --entry->users;
+  }
+  kept.clear();
+  if (--canvases_ == 0) {
+    FreeAll();
+  } else {
+    Trim();
+  }
+}
+
+void GdiObjectCache::FreeAll() {
+  for (Entry& entry : entries_) DeleteObject(entry.handle);
+  entries_.clear();
+  entries_.shrink_to_fit();
+  if (measureDc_ != nullptr) {
+    SelectObject(measureDc_, savedMeasureFont_);
+    DeleteDC(measureDc_);
+  }
+  measureDc_ = nullptr;
+}
+
+GdiObjectCache::Entry* GdiObjectCache::Find(HGDIOBJ handle) {
+  for (Entry& entry : entries_) {
+    if (entry.handle == handle) return &entry;
+  }
+  return nullptr;
+}
+
+HGDIOBJ GdiObjectCache::Add(Kind kind, const FontValue& font, int dpi, COLORREF color, HGDIOBJ handle,
+                            std::unique_ptr<FontMetrics> metrics) {
+  entries_.push_back({kind, font, dpi, color, handle, 0, ++clock_, std::move(metrics)});
+  return handle;
+}
+
+CachedFont GdiObjectCache::Font(const FontValue& font, int dpi) {
+  for (Entry& entry : entries_) {
+    if (entry.kind == Kind::Font && entry.dpi == dpi && SameGdiFont(entry.font, font)) {
+      entry.lastUse = ++clock_;
+      return {static_cast<HFONT>(entry.handle), entry.metrics.get()};
+    }
+  }
+  // Room first: once made, the font must be recorded or it would leak.
+  entries_.reserve(entries_.size() + 1);
+  auto metrics = std::make_unique<FontMetrics>();
+  LOGFONTA logFont = LogFontOf(font, MulDiv(std::max(1, font.size), dpi, 72));
+  logFont.lfQuality = CLEARTYPE_QUALITY;
+  HFONT handle = CreateFontIndirectA(&logFont);
+  if (handle == nullptr) return {static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), nullptr};
+  Measure(handle, *metrics);
+  const FontMetrics* kept = metrics.get();
+  Add(Kind::Font, font, dpi, 0, handle, std::move(metrics));
+  return {handle, kept};
+}
+
+void GdiObjectCache::Measure(HFONT font, FontMetrics& metrics) const {
+  if (measureDc_ == nullptr) return;
+  HGDIOBJ before = SelectObject(measureDc_, font);
+  TEXTMETRICA text{};
+  GetTextMetricsA(measureDc_, &text);
+  metrics.height = static_cast<int>(text.tmHeight);
+  // The A functions read bytes in the code page of the font's character
+  // set; where that has characters of two bytes, no table of bytes will do.
+  CHARSETINFO charset{};
+  CPINFO codePage{};
+  const UINT page = TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<UINT_PTR>(GetTextCharset(measureDc_))),
+                                         &charset, TCI_SRCCHARSET)
+                        ? charset.ciACP
+                        : CP_ACP;
+  INT widths[256];
+  metrics.singleByte = GetCPInfo(page, &codePage) && codePage.MaxCharSize == 1 &&
+                       GetCharWidth32A(measureDc_, 0, 255, widths);
+  if (metrics.singleByte) {
+    for (int i = 0; i < 256; ++i) metrics.widths[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(widths[i]);
+  }
+  SelectObject(measureDc_, before);
+}
+
+HBRUSH GdiObjectCache::Brush(COLORREF color) {
+  for (Entry& entry : entries_) {
+    if (entry.kind == Kind::Brush && entry.color == color) {
+      entry.lastUse = ++clock_;
+      return static_cast<HBRUSH>(entry.handle);
+    }
+  }
+  entries_.reserve(entries_.size() + 1);
+  HBRUSH handle = CreateSolidBrush(color);
+  if (handle == nullptr) return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  return static_cast<HBRUSH>(Add(Kind::Brush, {}, 0, color, handle));
+}
+
+HPEN GdiObjectCache::Pen(COLORREF color) {
+  for (Entry& entry : entries_) {
+    if (entry.kind == Kind::Pen && entry.color == color) {
+      entry.lastUse = ++clock_;
+      return static_cast<HPEN>(entry.handle);
+    }
+  }
+  entries_.reserve(entries_.size() + 1);
+  HPEN handle = CreatePen(PS_SOLID, 1, color);
+  if (handle == nullptr) return static_cast<HPEN>(GetStockObject(NULL_PEN));
+  return static_cast<HPEN>(Add(Kind::Pen, {}, 0, color, handle));
+}
+
+void GdiObjectCache::PaintEnded(Used& kept, Used& used) {
+  for (HGDIOBJ handle : kept) {
+    if (Entry* entry = Find(handle)) --entry->users;
+  }
+  for (HGDIOBJ handle : used) {
+    if (Entry* entry = Find(handle)) ++entry->users;
+  }
+  kept.swap(used);
+  used.clear();
+  Trim();
+}
+
+void GdiObjectCache::Trim() {
+  // Allocates nothing: it also runs when a canvas is destroyed.
+  for (Kind kind : {Kind::Font, Kind::Brush, Kind::Pen}) {
+    auto unused = [kind](const Entry& entry) { return entry.kind == kind && entry.users <= 0; };
+    auto count = static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), unused));
+    for (; count > kSpares; --count) {
+      auto oldest = entries_.end();
+      for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (unused(*it) && (oldest == entries_.end() || it->lastUse < oldest->lastUse)) oldest = it;
+      }
+      DeleteObject(oldest->handle);
+      entries_.erase(oldest);
+    }
+  }
+}
+
+}  // namespace orbidate
