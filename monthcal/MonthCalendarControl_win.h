@@ -1,6 +1,10 @@
 // The window that shows a MonthCalendar: paints it double-buffered through
 // the GDI canvas, turns mouse messages into the calendar's mouse calls,
 // shows the browse buttons' hints as tooltips and follows the window's DPI.
+// The tooltip window is made when the pointer first comes over a browse
+// button: under Wine every popup window is a window of the X server, which
+// would cost a calendar that is never pointed at more than the rest of its
+// creation.
 // The window owns this object; it goes with the window.
 //
 // Besides the C++ calls, the window answers three messages of its own, so
@@ -15,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "canvas/BackBuffer_win.h"
 #include "canvas/GdiCanvas_win.h"
 #include "monthcal/CalendarLayout.h"
 #include "monthcal/MonthCalendar.h"
@@ -51,8 +56,12 @@ class MonthCalendarControl {
   // Paints the whole calendar into a DC (also WM_PRINTCLIENT).
   void PaintTo(HDC dc);
   int Dpi() const;
-  // GDI objects the control holds now (cached fonts, brushes, pens, buffer).
+  // GDI objects held now for the calendars of the process (fonts, brushes,
+  // pens and the off-screen buffer, all shared).
   std::size_t GdiObjects() const;
+  // The window of the browse buttons' hints; null until the pointer first
+  // came over one of them.
+  HWND Tooltip() const { return tooltip_; }
 
  private:
   MonthCalendarControl(MonthCalendar& calendar, MessageNesting* nesting);
@@ -62,10 +71,10 @@ class MonthCalendarControl {
   void OnPaint();
   void OnButtonDown(MouseButton button, WPARAM wParam, LPARAM lParam);
   void OnLeftButtonUp(WPARAM wParam, LPARAM lParam);
-  void OnMouseMove(LPARAM lParam);
+  void OnMouseMove(WPARAM wParam, LPARAM lParam);
   void CreateTooltips();
   void UpdateTooltips();
-  bool EnsureBuffer(int width, int height);
+  void RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam);
 
   MonthCalendar& calendar_;
   MessageNesting* nesting_;
@@ -74,10 +83,7 @@ class MonthCalendarControl {
   GdiCanvas canvas_;
   CalendarLayout layout_;
   std::uint64_t layoutRevision_ = ~std::uint64_t{0};
-  HDC bufferDc_ = nullptr;
-  HBITMAP buffer_ = nullptr;
-  HGDIOBJ savedBitmap_ = nullptr;
-  Size bufferSize_;
+  BackBuffer buffer_;
   bool trackingLeave_ = false;
   bool releasingCapture_ = false;
   int depth_ = 0;
