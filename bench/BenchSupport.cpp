@@ -182,7 +182,10 @@ std::size_t PrivateBytes() {
                             sizeof counters)) {
     return 0;
   }
-  return counters.PrivateUsage;
+  // Wine leaves PrivateUsage at 0 and fills PagefileUsage, which Windows
+  // keeps equal to it (the commit charge), from the process's anonymous
+  // memory.
+  return counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
 }
 
 int ThreadWindows() {
