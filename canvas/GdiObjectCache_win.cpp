@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "appearance/LogFont_win.h"
+#include "canvas/LogFont_win.h"
 
 namespace orbidate {
 namespace {

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "appearance/FontValue.h"
+#include "canvas/FontValue.h"
 
 namespace orbidate {
 

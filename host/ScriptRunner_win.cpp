@@ -506,10 +506,7 @@ bool ScriptRunner::Execute(const Statement& s) {
     case StatementKind::Wait:
       if (options_.headless) return true;
       Log("(close the window to go on)");
-      for (MSG message; IsWindow(window_) && GetMessageA(&message, nullptr, 0, 0) > 0;) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-      }
+      WaitUntilClosed();
       return true;
   }
   return true;
@@ -540,7 +537,20 @@ bool ScriptRunner::Run(const Script& script) {
   script_ = &script;
   failed_ = false;
   RunFrom(0, false);
+  // Someone trying the plug-in gets the window and its log to play with
+  // after the last line: clicks, lists and editors keep reaching the host.
+  if (!options_.headless && IsWindow(window_)) {
+    Log(kScriptEndedNote);
+    WaitUntilClosed();
+  }
   return !failed_;
+}
+
+void ScriptRunner::WaitUntilClosed() {
+  for (MSG message; IsWindow(window_) && GetMessageA(&message, nullptr, 0, 0) > 0;) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
 }
 
 }  // namespace orbidate::host

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "appearance/LogFont_win.h"
+#include "canvas/LogFont_win.h"
 #include "canvas/GdiCanvas_win.h"
 #include "support/TestHarness.h"
 
