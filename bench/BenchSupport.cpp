@@ -194,6 +194,8 @@ int ThreadWindows() {
   return count;
 }
 
+Census TakeCensus(const wintest::GdiCounter& gdi) { return {PrivateBytes(), gdi.Live(), ThreadWindows()}; }
+
 std::string Times(double ratio) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2fx", ratio);

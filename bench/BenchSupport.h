@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/GdiCounter.h"
 #include "support/LoadedPlugin.h"
 #include "support/TestHost.h"
 
@@ -121,6 +122,15 @@ HWND CalendarControlIn(HWND rectangle);
 std::size_t PrivateBytes();
 // Every window of this thread, children included.
 int ThreadWindows();
+
+// What the process holds at one moment: private bytes, the GDI objects a
+// counter sees alive, the windows of the thread.
+struct Census {
+  std::size_t privateBytes;
+  std::size_t gdi;
+  int windows;
+};
+Census TakeCensus(const wintest::GdiCounter& gdi);
 
 // "1.23x"-style text of a ratio.
 std::string Times(double ratio);

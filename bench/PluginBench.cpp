@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "calendar/GdiCounter.h"
 #include "monthcal/MonthCalendarControl_win.h"
 
 using namespace orbidate;
@@ -231,12 +230,6 @@ void CompareRegistration(EmbeddedPlugin& plugin) {
   english.Remove();
 }
 
-struct Census {
-  std::size_t privateBytes;
-  std::size_t gdi;
-  int windows;
-};
-
 void CompareMemory(EmbeddedPlugin& plugin) {
   constexpr int kColumns = 10, kWidth = 220, kHeight = 210;
   HostFrame frame(kColumns * kWidth, kColumns * kHeight);
@@ -251,11 +244,14 @@ void CompareMemory(EmbeddedPlugin& plugin) {
     plugin.NameRectangle(name, rectangle);
   }
   Idle();
+  // The shared fonts, brushes, pens and buffer freed, so that the counter
+  // sees them made again.
+  plugin.Plugin().Entry().message(2);
   wintest::GdiCounter gdi(plugin.Plugin().Module());
   auto census = [&] {
     UpdateWindow(frame.Window());
     Idle();
-    return Census{PrivateBytes(), gdi.Live(), ThreadWindows()};
+    return TakeCensus(gdi);
   };
   for (int alive : {1, 10, 100}) {
     auto perOne = [&](const Census& before, const Census& after, double& kib, double& gdiObjects, double& windows) {
@@ -281,8 +277,8 @@ void CompareMemory(EmbeddedPlugin& plugin) {
     perOne(before, census(), blankKib, blankGdi, blankWindows);
     for (HWND control : controls) DestroyWindow(control);
     std::printf("memory, %3d alive, per one:   Orbidate %6.1f KiB private, %.2f GDI, %.2f USER objects | "
-                "SysMonthCal32 %6.1f KiB, %.2f USER | blank %6.1f KiB, %.2f USER | Orbidate left after deleting: %zu "
-                "GDI\n",
+                "SysMonthCal32 %6.1f KiB, %.2f USER | blank %6.1f KiB, %.2f USER | Orbidate GDI objects kept for the "
+                "next calendar after deleting: %zu\n",
                 alive, oursKib, oursGdi, oursWindows, theirsKib, theirsWindows, blankKib, blankWindows, afterOurs.gdi);
     (void)theirsGdi;
     (void)blankGdi;

@@ -28,8 +28,10 @@ SharedBuffer gBuffer;
 
 BackBuffer::BackBuffer() { ++gBuffer.users; }
 
-BackBuffer::~BackBuffer() {
-  if (--gBuffer.users == 0) gBuffer.Free();
+BackBuffer::~BackBuffer() { --gBuffer.users; }
+
+void BackBuffer::ReleaseIdle() {
+  if (gBuffer.users == 0) gBuffer.Free();
 }
 
 HDC BackBuffer::Prepare(int width, int height) {

@@ -1,8 +1,9 @@
 // The off-screen bitmap a window paints into before one copy puts the
 // picture on the screen. All windows of the process share one: paints never
 // run inside each other, so they take turns in it. It is made at the first
-// paint, grows to the largest window painted and is freed when its last user
-// goes, so a hundred calendars hold one bitmap rather than a hundred.
+// paint and grows to the largest window painted, so a hundred calendars hold
+// one bitmap rather than a hundred. It outlives its last user, for the next
+// one, until ReleaseIdle() (SharedPaintObjects.h).
 #pragma once
 
 #include <windows.h>
@@ -25,6 +26,8 @@ class BackBuffer {
 
   // GDI objects held now for all users (the DC and the bitmap).
   static std::size_t HeldObjects();
+  // Frees the bitmap once no user is left.
+  static void ReleaseIdle();
 };
 
 }  // namespace orbidate

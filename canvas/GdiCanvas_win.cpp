@@ -31,8 +31,8 @@ void GdiCanvas::Begin(HDC dc) {
   runAdvances_.reserve(2 * kRunCharacters);
   dc_ = dc;
   savedFont_ = selectedFont_ = GetCurrentObject(dc, OBJ_FONT);
-  savedBrush_ = GetCurrentObject(dc, OBJ_BRUSH);
-  savedPen_ = GetCurrentObject(dc, OBJ_PEN);
+  savedBrush_ = selectedBrush_ = GetCurrentObject(dc, OBJ_BRUSH);
+  savedPen_ = selectedPen_ = GetCurrentObject(dc, OBJ_PEN);
   textColor_ = CLR_INVALID;
   SetBkMode(dc, TRANSPARENT);
   SetTextAlign(dc, TA_LEFT | TA_TOP);
@@ -41,9 +41,9 @@ void GdiCanvas::Begin(HDC dc) {
 void GdiCanvas::End() {
   if (dc_ == nullptr) return;
   DrawRun();
-  SelectObject(dc_, savedFont_);
-  SelectObject(dc_, savedBrush_);
-  SelectObject(dc_, savedPen_);
+  Select(savedFont_, selectedFont_);
+  Select(savedBrush_, selectedBrush_);
+  Select(savedPen_, selectedPen_);
   dc_ = nullptr;
   cache_.PaintEnded(kept_, used_);
 }
@@ -54,11 +54,14 @@ CachedFont GdiCanvas::FontFor(const FontValue& font) {
   return found;
 }
 
-void GdiCanvas::SelectFont(HFONT font) {
-  // Selecting a font is dear under Wine even when it is the selected one.
-  if (font == selectedFont_) return;
-  SelectObject(dc_, font);
-  selectedFont_ = font;
+void GdiCanvas::SelectFont(HFONT font) { Select(font, selectedFont_); }
+
+void GdiCanvas::Select(HGDIOBJ object, HGDIOBJ& selected) {
+  // Selecting is dear under Wine (a font's above all) even when the object
+  // is the one selected.
+  if (object == selected) return;
+  SelectObject(dc_, object);
+  selected = object;
 }
 
 void GdiCanvas::SelectTextColor(COLORREF color) {
@@ -81,11 +84,7 @@ HGDIOBJ GdiCanvas::Use(HGDIOBJ handle) {
 
 Size GdiCanvas::MeasureText(const FontValue& font, std::string_view text) {
   const CachedFont found = FontFor(font);
-  if (found.metrics != nullptr && found.metrics->singleByte) {
-    int width = 0;
-    for (char c : text) width += found.metrics->widths[static_cast<unsigned char>(c)];
-    return {width, found.metrics->height};
-  }
+  if (const int width = cache_.TextWidth(found, text); width >= 0) return {width, found.metrics->height};
   // Characters of two bytes: GDI measures.
   HDC dc = dc_ != nullptr ? dc_ : cache_.MeasureDc();
   if (dc == nullptr) return {};
@@ -134,7 +133,7 @@ void GdiCanvas::FrameRect(const Rect& rect, ColorValue color) {
 void GdiCanvas::Line(Point from, Point to, ColorValue color) {
   if (dc_ == nullptr) return;
   DrawRun();  // texts drawn so far lie below
-  SelectObject(dc_, PenFor(ResolveColor(color)));
+  Select(PenFor(ResolveColor(color)), selectedPen_);
   MoveToEx(dc_, from.x, from.y, nullptr);
   LineTo(dc_, to.x, to.y);
 }
@@ -145,8 +144,8 @@ void GdiCanvas::FillPolygon(std::span<const Point> points, ColorValue color) {
   POINT corners[16];
   for (std::size_t i = 0; i < points.size(); ++i) corners[i] = {points[i].x, points[i].y};
   const COLORREF c = ResolveColor(color);
-  SelectObject(dc_, PenFor(c));
-  SelectObject(dc_, BrushFor(c));
+  Select(PenFor(c), selectedPen_);
+  Select(BrushFor(c), selectedBrush_);
   Polygon(dc_, corners, static_cast<int>(points.size()));
 }
 
@@ -155,11 +154,10 @@ void GdiCanvas::Text(const Rect& rect, std::string_view text, const FontValue& f
   if (dc_ == nullptr || text.empty() || rect.Empty()) return;
   const CachedFont found = FontFor(font);
   const COLORREF resolved = ResolveColor(color);
-  if (found.metrics != nullptr && found.metrics->singleByte && text.size() <= kRunCharacters) {
+  const int width = text.size() <= kRunCharacters ? cache_.TextWidth(found, text) : -1;
+  if (width >= 0) {
     // Placed as DrawText places a single line: centred vertically, the
     // horizontal rest split evenly (the odd pixel to the right).
-    int width = 0;
-    for (char c : text) width += found.metrics->widths[static_cast<unsigned char>(c)];
     const int height = found.metrics->height;
     if (width <= rect.Width() && height <= rect.Height()) {
       const int x = align == TextAlign::Center  ? rect.left + (rect.Width() - width) / 2

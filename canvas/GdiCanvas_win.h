@@ -57,6 +57,7 @@ class GdiCanvas final : public Canvas {
   HPEN PenFor(COLORREF color) { return static_cast<HPEN>(Use(cache_.Pen(color))); }
   HGDIOBJ Use(HGDIOBJ handle);
   void SelectFont(HFONT font);
+  void Select(HGDIOBJ object, HGDIOBJ& selected);
   void SelectTextColor(COLORREF color);
   // Adds a text at (x, y) to the run of texts not drawn yet.
   void AddToRun(int x, int y, std::string_view text, HFONT font, const FontMetrics& metrics, COLORREF color);
@@ -69,6 +70,8 @@ class GdiCanvas final : public Canvas {
   HGDIOBJ savedBrush_ = nullptr;
   HGDIOBJ savedPen_ = nullptr;
   HGDIOBJ selectedFont_ = nullptr;
+  HGDIOBJ selectedBrush_ = nullptr;
+  HGDIOBJ selectedPen_ = nullptr;
   COLORREF textColor_ = CLR_INVALID;
   // The run: its characters, their advances as x, y pairs (ETO_PDY), the
   // origin of its last character, its font and colour.

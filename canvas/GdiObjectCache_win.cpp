@@ -17,13 +17,24 @@ bool SameGdiFont(const FontValue& a, const FontValue& b) {
 
 }  // namespace
 
-GdiObjectCache& GdiObjectCache::Join() {
+GdiObjectCache& GdiObjectCache::Instance() {
   static GdiObjectCache cache;
-  if (cache.canvases_++ == 0) {
+  return cache;
+}
+
+GdiObjectCache& GdiObjectCache::Join() {
+  GdiObjectCache& cache = Instance();
+  ++cache.canvases_;
+  if (cache.measureDc_ == nullptr) {
     cache.measureDc_ = CreateCompatibleDC(nullptr);
     if (cache.measureDc_ != nullptr) cache.savedMeasureFont_ = GetCurrentObject(cache.measureDc_, OBJ_FONT);
   }
   return cache;
+}
+
+void GdiObjectCache::ReleaseIdle() {
+  GdiObjectCache& cache = Instance();
+  if (cache.canvases_ == 0) cache.FreeAll();
 }
 
 GdiObjectCache::~GdiObjectCache() { FreeAll(); }
@@ -33,11 +44,8 @@ void GdiObjectCache::Leave(Used& kept) {
     if (Entry* entry = Find(handle)) --entry->users;
   }
   kept.clear();
-  if (--canvases_ == 0) {
-    FreeAll();
-  } else {
-    Trim();
-  }
+  --canvases_;
+  Trim();
 }
 
 void GdiObjectCache::FreeAll() {
@@ -79,12 +87,13 @@ CachedFont GdiObjectCache::Font(const FontValue& font, int dpi) {
   HFONT handle = CreateFontIndirectA(&logFont);
   if (handle == nullptr) return {static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), nullptr};
   Measure(handle, *metrics);
-  const FontMetrics* kept = metrics.get();
+  FontMetrics* kept = metrics.get();
   Add(Kind::Font, font, dpi, 0, handle, std::move(metrics));
   return {handle, kept};
 }
 
 void GdiObjectCache::Measure(HFONT font, FontMetrics& metrics) const {
+  metrics.widths.fill(-1);
   if (measureDc_ == nullptr) return;
   HGDIOBJ before = SelectObject(measureDc_, font);
   TEXTMETRICA text{};
@@ -98,13 +107,30 @@ void GdiObjectCache::Measure(HFONT font, FontMetrics& metrics) const {
                                          &charset, TCI_SRCCHARSET)
                         ? charset.ciACP
                         : CP_ACP;
-  INT widths[256];
-  metrics.singleByte = GetCPInfo(page, &codePage) && codePage.MaxCharSize == 1 &&
-                       GetCharWidth32A(measureDc_, 0, 255, widths);
-  if (metrics.singleByte) {
-    for (int i = 0; i < 256; ++i) metrics.widths[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(widths[i]);
-  }
+  metrics.singleByte = GetCPInfo(page, &codePage) && codePage.MaxCharSize == 1;
   SelectObject(measureDc_, before);
+}
+
+int GdiObjectCache::TextWidth(const CachedFont& font, std::string_view text) {
+  if (font.metrics == nullptr || !font.metrics->singleByte) return -1;
+  auto& widths = font.metrics->widths;
+  HGDIOBJ before = nullptr;
+  int width = 0;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (widths[byte] < 0) {
+      if (before == nullptr) before = SelectObject(measureDc_, font.handle);
+      INT asked = 0;
+      if (!GetCharWidth32A(measureDc_, byte, byte, &asked)) {
+        SelectObject(measureDc_, before);
+        return -1;
+      }
+      widths[byte] = static_cast<std::int16_t>(asked);
+    }
+    width += widths[byte];
+  }
+  if (before != nullptr) SelectObject(measureDc_, before);
+  return width;
 }
 
 HBRUSH GdiObjectCache::Brush(COLORREF color) {

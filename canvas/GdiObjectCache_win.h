@@ -5,8 +5,9 @@
 // An object stays while the latest paint of some canvas used it. Of the
 // others, the few used last stay as spares (a calendar browsing to a month
 // without its selection mark and back makes nothing new); the rest are freed
-// when a paint ends, so changed fonts and colours never pile up. The cache
-// exists while some canvas does: the last canvas to go frees everything.
+// when a paint ends, so changed fonts and colours never pile up. When the
+// last canvas goes, what it used stays for the next one until
+// ReleaseIdle() (SharedPaintObjects.h).
 //
 // One thread paints: no paint runs inside another, so nothing is freed while
 // some canvas has it selected into a DC.
@@ -17,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "canvas/FontValue.h"
@@ -25,16 +27,17 @@ namespace orbidate {
 
 // What a canvas needs to place text without asking GDI each time: the
 // line height and, where every character of the font's code page is one
-// byte, the advance of each byte.
+// byte, the advance of each byte, asked for the first time it is needed
+// (the glyphs of all 256 cost milliseconds for a font of a new size).
 struct FontMetrics {
   int height = 0;
   bool singleByte = false;  // widths hold; otherwise measure with GDI
-  std::array<std::int16_t, 256> widths{};
+  std::array<std::int16_t, 256> widths;  // -1: not asked yet
 };
 
 struct CachedFont {
   HFONT handle;
-  const FontMetrics* metrics;  // null for a stock font; valid until the paint ends
+  FontMetrics* metrics;  // null for a stock font; valid until the paint ends; the cache fills it
 };
 
 class GdiObjectCache {
@@ -43,6 +46,8 @@ class GdiObjectCache {
   using Used = std::vector<HGDIOBJ>;
 
   static GdiObjectCache& Join();
+  // Frees everything once no canvas is left.
+  static void ReleaseIdle();
   // The canvas goes; `kept` are the objects of its last paint.
   void Leave(Used& kept);
 
@@ -52,6 +57,9 @@ class GdiObjectCache {
   HPEN Pen(COLORREF color);
   // Null when the system refused it.
   HDC MeasureDc() const { return measureDc_; }
+  // The width of a text from the font's widths, or -1 where they do not
+  // hold (characters of two bytes, a stock font): GDI must measure.
+  int TextWidth(const CachedFont& font, std::string_view text);
 
   // A paint ended: the objects it used replace those of the canvas's
   // previous paint, and what nobody uses any more goes, but for the spares.
@@ -74,6 +82,7 @@ class GdiObjectCache {
   };
   GdiObjectCache() = default;
   ~GdiObjectCache();
+  static GdiObjectCache& Instance();
   Entry* Find(HGDIOBJ handle);
   HGDIOBJ Add(Kind kind, const FontValue& font, int dpi, COLORREF color, HGDIOBJ handle,
               std::unique_ptr<FontMetrics> metrics = nullptr);

@@ -12,6 +12,7 @@
 #include "calendar/GdiCounter.h"
 #include "host/PngWriter.h"
 #include "calendar/TImageForm_win.h"
+#include "canvas/SharedPaintObjects.h"
 #include "support/TestHarness.h"
 
 using namespace orbidate;
@@ -333,12 +334,14 @@ HWND ThreadTooltip() {
 // Repaints create nothing; changed fonts and colours replace their objects,
 // but for a few spares; the window leaves nothing behind.
 TEST_CASE(GdiObjectsStayBoundedAndAreFreed) {
+  ReleaseSharedPaintObjects();  // left by the cases before: the counter sees all
   GdiCounter gdi;
+  std::size_t afterFirst = 0;
   {
     Fixture f;
     auto repaint = [&] { RedrawWindow(f.Control(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
     repaint();
-    const std::size_t afterFirst = gdi.Live();
+    afterFirst = gdi.Live();
     CHECK(afterFirst > 0u);
     for (int i = 0; i < 200; ++i) repaint();
     CHECK_EQ(gdi.Live(), afterFirst);
@@ -353,6 +356,9 @@ TEST_CASE(GdiObjectsStayBoundedAndAreFreed) {
     CHECK(gdi.Live() <= afterFirst + 16);
     CHECK_EQ(gdi.Live(), f.form->Calendar()->GdiObjects());
   }
+  // Kept, a few, for the next calendar until the shared objects are released.
+  CHECK(gdi.Live() <= afterFirst + 16);
+  ReleaseSharedPaintObjects();
   CHECK_EQ(gdi.Live(), 0u);
 }
 
