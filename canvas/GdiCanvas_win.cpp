@@ -20,15 +20,23 @@ GdiCanvas::~GdiCanvas() {
 
 namespace {
 
-// Room for the texts of a whole calendar in one run; more make a new run.
+// Room for the texts of a whole calendar in one run; more draw the runs.
 constexpr std::size_t kRunCharacters = 512;
+constexpr std::size_t kRunTexts = 128;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 }  // namespace
 
 void GdiCanvas::Begin(HDC dc) {
   // Room first, so that nothing is allocated while the DC holds our objects.
-  runText_.reserve(kRunCharacters);
-  runAdvances_.reserve(2 * kRunCharacters);
+  for (Run& run : runs_) {
+    run.text.reserve(kRunCharacters);
+    run.advances.reserve(2 * kRunCharacters);
+  }
+  runBoxes_.reserve(kRunTexts);
   dc_ = dc;
   savedFont_ = selectedFont_ = GetCurrentObject(dc, OBJ_FONT);
   savedBrush_ = selectedBrush_ = GetCurrentObject(dc, OBJ_BRUSH);
@@ -40,7 +48,7 @@ void GdiCanvas::Begin(HDC dc) {
 
 void GdiCanvas::End() {
   if (dc_ == nullptr) return;
-  DrawRun();
+  DrawRuns();
   Select(savedFont_, selectedFont_);
   Select(savedBrush_, selectedBrush_);
   Select(savedPen_, selectedPen_);
@@ -103,14 +111,14 @@ Size GdiCanvas::MeasureText(const FontValue& font, std::string_view text) {
 
 void GdiCanvas::FillRect(const Rect& rect, ColorValue color) {
   if (dc_ == nullptr || rect.Empty()) return;
-  DrawRun();  // texts drawn so far lie below
+  DrawRuns();  // texts drawn so far lie below
   const RECT r{rect.left, rect.top, rect.right, rect.bottom};
   ::FillRect(dc_, &r, BrushFor(ResolveColor(color)));
 }
 
 void GdiCanvas::GradientRect(const Rect& rect, ColorValue from, ColorValue to, GradientDirection direction) {
   if (dc_ == nullptr || rect.Empty()) return;
-  DrawRun();  // texts drawn so far lie below
+  DrawRuns();  // texts drawn so far lie below
   const COLORREF a = ResolveColor(from), b = ResolveColor(to);
   TRIVERTEX vertices[2] = {
       {rect.left, rect.top, static_cast<COLOR16>(GetRValue(a) << 8), static_cast<COLOR16>(GetGValue(a) << 8),
@@ -125,14 +133,14 @@ void GdiCanvas::GradientRect(const Rect& rect, ColorValue from, ColorValue to, G
 
 void GdiCanvas::FrameRect(const Rect& rect, ColorValue color) {
   if (dc_ == nullptr || rect.Empty()) return;
-  DrawRun();  // texts drawn so far lie below
+  DrawRuns();  // texts drawn so far lie below
   const RECT r{rect.left, rect.top, rect.right, rect.bottom};
   ::FrameRect(dc_, &r, BrushFor(ResolveColor(color)));
 }
 
 void GdiCanvas::Line(Point from, Point to, ColorValue color) {
   if (dc_ == nullptr) return;
-  DrawRun();  // texts drawn so far lie below
+  DrawRuns();  // texts drawn so far lie below
   Select(PenFor(ResolveColor(color)), selectedPen_);
   MoveToEx(dc_, from.x, from.y, nullptr);
   LineTo(dc_, to.x, to.y);
@@ -140,7 +148,7 @@ void GdiCanvas::Line(Point from, Point to, ColorValue color) {
 
 void GdiCanvas::FillPolygon(std::span<const Point> points, ColorValue color) {
   if (dc_ == nullptr || points.size() < 3 || points.size() > 16) return;
-  DrawRun();  // texts drawn so far lie below
+  DrawRuns();  // texts drawn so far lie below
   POINT corners[16];
   for (std::size_t i = 0; i < points.size(); ++i) corners[i] = {points[i].x, points[i].y};
   const COLORREF c = ResolveColor(color);
@@ -163,11 +171,12 @@ void GdiCanvas::Text(const Rect& rect, std::string_view text, const FontValue& f
       const int x = align == TextAlign::Center  ? rect.left + (rect.Width() - width) / 2
                     : align == TextAlign::Right ? rect.right - width
                                                 : rect.left;
-      AddToRun(x, rect.top + (rect.Height() - height) / 2, text, found.handle, *found.metrics, resolved);
+      const int y = rect.top + (rect.Height() - height) / 2;
+      AddToRun({x, y, x + width, y + height}, text, found.handle, *found.metrics, resolved);
       return;
     }
   }
-  DrawRun();
+  DrawRuns();
   SelectFont(found.handle);
   SelectTextColor(resolved);
   RECT r{rect.left, rect.top, rect.right, rect.bottom};
@@ -175,44 +184,62 @@ void GdiCanvas::Text(const Rect& rect, std::string_view text, const FontValue& f
   DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &r, horizontal | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
-void GdiCanvas::AddToRun(int x, int y, std::string_view text, HFONT font, const FontMetrics& metrics,
+void GdiCanvas::AddToRun(const Rect& box, std::string_view text, HFONT font, const FontMetrics& metrics,
                          COLORREF color) {
-  if (font != runFont_ || color != runColor_ || runText_.size() + text.size() > kRunCharacters) DrawRun();
-  if (runText_.empty()) {
-    runFont_ = font;
-    runColor_ = color;
-  } else {
+  std::size_t index = 0;
+  while (index < runCount_ && (runs_[index].font != font || runs_[index].color != color)) ++index;
+  bool drawFirst = runBoxes_.size() == kRunTexts || (index == runCount_ && runCount_ == kRuns) ||
+                   (index < runCount_ && runs_[index].text.size() + text.size() > kRunCharacters);
+  for (const auto& [other, otherRun] : runBoxes_) {
+    if (drawFirst) break;
+    drawFirst = otherRun != index && Overlap(box, other);
+  }
+  if (drawFirst) {
+    DrawRuns();
+    index = 0;
+  }
+  if (index == runCount_) {
+    ++runCount_;
+    runs_[index].font = font;
+    runs_[index].color = color;
+  }
+  Run& run = runs_[index];
+  runBoxes_.emplace_back(box, index);
+  int x = box.left;
+  if (!run.text.empty()) {
     // The last character advances to this text's first. The vertical
     // advance runs up the font, against the y axis of the device.
-    runAdvances_[runAdvances_.size() - 2] = x - runLast_.x;
-    runAdvances_.back() = runLast_.y - y;
+    run.advances[run.advances.size() - 2] = x - run.last.x;
+    run.advances.back() = run.last.y - box.top;
   }
   for (char c : text) {
     const int width = metrics.widths[static_cast<unsigned char>(c)];
-    runText_.push_back(c);
-    runAdvances_.push_back(width);
-    runAdvances_.push_back(0);
-    runLast_ = {x, y};
+    run.text.push_back(c);
+    run.advances.push_back(width);
+    run.advances.push_back(0);
+    run.last = {x, box.top};
     x += width;
   }
 }
 
-void GdiCanvas::DrawRun() {
-  if (runText_.empty()) return;
-  SelectFont(runFont_);
-  SelectTextColor(runColor_);
-  // The run starts at its first character, found back from the last one.
-  Point first = runLast_;
-  for (std::size_t i = 0; i + 1 < runText_.size(); ++i) {
-    first.x -= runAdvances_[2 * i];
-    first.y += runAdvances_[2 * i + 1];
+void GdiCanvas::DrawRuns() {
+  for (std::size_t i = 0; i < runCount_; ++i) {
+    Run& run = runs_[i];
+    SelectFont(run.font);
+    SelectTextColor(run.color);
+    // The run starts at its first character, found back from the last one.
+    Point first = run.last;
+    for (std::size_t c = 0; c + 1 < run.text.size(); ++c) {
+      first.x -= run.advances[2 * c];
+      first.y += run.advances[2 * c + 1];
+    }
+    ExtTextOutA(dc_, first.x, first.y, ETO_PDY, nullptr, run.text.data(), static_cast<UINT>(run.text.size()),
+                run.advances.data());
+    run.text.clear();
+    run.advances.clear();
   }
-  ExtTextOutA(dc_, first.x, first.y, ETO_PDY, nullptr, runText_.data(), static_cast<UINT>(runText_.size()),
-              runAdvances_.data());
-  runText_.clear();
-  runAdvances_.clear();
-  runFont_ = nullptr;
-  runColor_ = CLR_INVALID;
+  runCount_ = 0;
+  runBoxes_.clear();
 }
 
 }  // namespace orbidate

@@ -5,8 +5,8 @@
 // Everything selected into a DC is put back before End returns.
 //
 // Texts are placed from the font's cached widths and drawn together: the
-// texts of one font and colour that follow each other go out in a single
-// ExtTextOut, each at its own place, until anything else is drawn. Under
+// texts of one font and colour go out in a single ExtTextOut, each at its
+// own place, when anything else is drawn or the paint ends. Under
 // Wine every text call costs about as much as drawing its glyphs, so the 51
 // texts of a calendar in a few calls make its paint several times cheaper.
 // A text that does not fit its rectangle is drawn alone, clipped to it.
@@ -15,6 +15,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas/Canvas.h"
@@ -59,9 +60,11 @@ class GdiCanvas final : public Canvas {
   void SelectFont(HFONT font);
   void Select(HGDIOBJ object, HGDIOBJ& selected);
   void SelectTextColor(COLORREF color);
-  // Adds a text at (x, y) to the run of texts not drawn yet.
-  void AddToRun(int x, int y, std::string_view text, HFONT font, const FontMetrics& metrics, COLORREF color);
-  void DrawRun();
+  // Adds a text at box's top left to the run of its font and colour, not
+  // drawn yet.
+  void AddToRun(const Rect& box, std::string_view text, HFONT font, const FontMetrics& metrics, COLORREF color);
+  // Draws the runs not drawn yet, in the order they were begun.
+  void DrawRuns();
 
   GdiObjectCache& cache_;
   int dpi_ = 96;
@@ -73,13 +76,21 @@ class GdiCanvas final : public Canvas {
   HGDIOBJ selectedBrush_ = nullptr;
   HGDIOBJ selectedPen_ = nullptr;
   COLORREF textColor_ = CLR_INVALID;
-  // The run: its characters, their advances as x, y pairs (ETO_PDY), the
-  // origin of its last character, its font and colour.
-  std::string runText_;
-  std::vector<INT> runAdvances_;
-  Point runLast_;
-  HFONT runFont_ = nullptr;
-  COLORREF runColor_ = CLR_INVALID;
+  // A run: texts of one font and colour, its characters, their advances as
+  // x, y pairs (ETO_PDY), the origin of its last character. Runs of several
+  // colours wait together as long as none of their texts overlap another
+  // run's: then the order in which they are drawn changes nothing.
+  struct Run {
+    HFONT font = nullptr;
+    COLORREF color = CLR_INVALID;
+    std::string text;
+    std::vector<INT> advances;
+    Point last;
+  };
+  static constexpr std::size_t kRuns = 4;
+  Run runs_[kRuns];
+  std::size_t runCount_ = 0;
+  std::vector<std::pair<Rect, std::size_t>> runBoxes_;  // each text waiting, and its run
   GdiObjectCache::Used used_;  // by the paint under way (and measuring since the last paint)
   GdiObjectCache::Used kept_;  // by the last paint
 };

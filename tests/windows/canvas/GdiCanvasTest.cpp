@@ -74,8 +74,8 @@ FontValue Font(int index) {
 
 TEST_CASE(TextsDrawnTogetherLandWhereDrawTextPutsEachAlone) {
   // Rows and columns of a month's grid in two colours and two fonts, each
-  // alignment, an odd spare pixel, a text too wide for its cell (clipped)
-  // and one too tall.
+  // alignment, an odd spare pixel, a text too wide for its cell (clipped),
+  // one too tall, and texts over each other.
   std::vector<PlacedText> texts;
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 7; ++column) {
@@ -88,6 +88,10 @@ TEST_CASE(TextsDrawnTogetherLandWhereDrawTextPutsEachAlone) {
   texts.push_back({{125, 5, 215, 30}, "2019", 1, kClBlack, TextAlign::Right});
   texts.push_back({{10, 130, 31, 150}, "Wednesday", 0, kClBlack, TextAlign::Center});
   texts.push_back({{40, 130, 90, 136}, "Tall", 1, kClBlack, TextAlign::Center});
+  // Texts of two colours over each other: the later one stays on top.
+  texts.push_back({{100, 130, 140, 155}, "88", 0, kClBlack, TextAlign::Center});
+  texts.push_back({{100, 130, 140, 155}, "18", 0, kClRed, TextAlign::Center});
+  texts.push_back({{100, 130, 140, 155}, "31", 0, kClBlack, TextAlign::Center});
 
   Picture together(230, 160), alone(230, 160);
   {
