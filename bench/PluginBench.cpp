@@ -256,7 +256,9 @@ void CompareMemory(EmbeddedPlugin& plugin) {
   for (int alive : {1, 10, 100}) {
     auto perOne = [&](const Census& before, const Census& after, double& kib, double& gdiObjects, double& windows) {
       kib = (static_cast<double>(after.privateBytes) - static_cast<double>(before.privateBytes)) / 1024.0 / alive;
-      gdiObjects = (static_cast<double>(after.gdi) - static_cast<double>(before.gdi)) / alive;
+      // All the plug-in's objects, the shared ones included: the counter
+      // started with none.
+      gdiObjects = static_cast<double>(after.gdi) / alive;
       windows = static_cast<double>(after.windows - before.windows) / alive;
     };
     double oursKib, oursGdi, oursWindows, theirsKib, theirsGdi, theirsWindows, blankKib, blankGdi, blankWindows;
