@@ -108,10 +108,10 @@ Rounds TimeRounds(const std::vector<Contender>& contenders, const RoundPlan& pla
 
 HostFrame::HostFrame(int width, int height) : width_(width), height_(height) {
   RegisterClasses();
-  window_ = CreateWindowExA(0, kFrameClass, "bench", WS_POPUP | WS_CLIPCHILDREN, 0, 0, width, height, nullptr,
-                            nullptr, GetModuleHandleA(nullptr), nullptr);
-  rectangle_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, width, height,
-                               window_, nullptr, GetModuleHandleA(nullptr), nullptr);
+  window_ = CreateWindowExA(0, kFrameClass, "bench", WS_POPUP | WS_CLIPCHILDREN, 0, 0, width, height, nullptr, nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
+  rectangle_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, width, height, window_,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
   gFrames.push_back(this);
 }
 

@@ -2,8 +2,8 @@
 // beside the whole and the system's month calendar (SysMonthCal32) of the
 // same size; the time to build the selected-dates text of huge selections;
 // the GDI objects left after many repaints and font and colour changes.
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include <chrono>
 #include <cstdio>
@@ -72,9 +72,9 @@ void CreationSteps(const ShortDateFormat& format, Host& host, int width, int hei
        [&] { DestroyWindow(CreateBlankWindow(parent, width, height)); }},
       {"the tooltip window with its four tools",
        [&] {
-         HWND tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
-                                        GetModuleHandleA(nullptr), nullptr);
+         HWND tooltip = CreateWindowExA(
+             WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, GetModuleHandleA(nullptr), nullptr);
          for (UINT_PTR id = 1; id <= 4; ++id) {
            TOOLINFOA tool{};
            tool.cbSize = TTTOOLINFOA_V2_SIZE;
@@ -129,7 +129,8 @@ void CreationSteps(const ShortDateFormat& format, Host& host, int width, int hei
        }},
       {"a repaint of the calendar (RedrawWindow)",
        [&] {
-         RedrawWindow(painted->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+         RedrawWindow(painted->Handle(), nullptr, nullptr,
+                      RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
          Idle();
        }},
   };
@@ -137,8 +138,7 @@ void CreationSteps(const ShortDateFormat& format, Host& host, int width, int hei
   std::printf("where a calendar's creation and paint go, %dx%d (medians; share of the whole creation):\n", width,
               height);
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    std::printf("  %-56s %8.0f us  %5.1f%%\n", rounds.names[i].c_str(), rounds.Median(i),
-                100.0 * rounds.Ratio(i, 0));
+    std::printf("  %-56s %8.0f us  %5.1f%%\n", rounds.names[i].c_str(), rounds.Median(i), 100.0 * rounds.Ratio(i, 0));
   }
   painted->Destroy();
   SelectObject(bufferDc, savedBitmap);
@@ -155,8 +155,8 @@ void SelectedText(const ShortDateFormat& format) {
   std::size_t length = 0;
   for (int i = 0; i < rounds; ++i) length += SelectedDatesText(centuries, format).size();
   double micros = (Seconds() - start) * 1e6 / rounds;
-  std::printf("SelectedDatesText 1800-01-01..3000-12-31 (%lld days): %.2f us, %zu characters\n",
-              centuries.DayCount(), micros, length / rounds);
+  std::printf("SelectedDatesText 1800-01-01..3000-12-31 (%lld days): %.2f us, %zu characters\n", centuries.DayCount(),
+              micros, length / rounds);
 
   DateSelection separate;
   const DayNumber first = ToDayNumber(year(2000) / January / day(1));
@@ -166,8 +166,8 @@ void SelectedText(const ShortDateFormat& format) {
   start = Seconds();
   const std::string text = SelectedDatesText(separate, format);
   micros = (Seconds() - start) * 1e6;
-  std::printf("SelectedDatesText of 10000 separate days: %.0f us, %zu characters (selecting them: %.0f us)\n",
-              micros, text.size(), addMicros);
+  std::printf("SelectedDatesText of 10000 separate days: %.0f us, %zu characters (selecting them: %.0f us)\n", micros,
+              text.size(), addMicros);
 }
 
 void GdiAfterChurn(const ShortDateFormat& format, Host& host) {
@@ -196,9 +196,10 @@ void GdiAfterChurn(const ShortDateFormat& format, Host& host) {
   const std::size_t created = gdi.Created();
   form->Destroy();
   Idle();
-  std::printf("GDI objects held: after the first paint %zu, after 10000 repaints %zu, after 1000 font and colour "
-              "changes %zu (%zu created in all), after destruction %zu\n",
-              start, afterRepaints, afterChanges, created, gdi.Live());
+  std::printf(
+      "GDI objects held: after the first paint %zu, after 10000 repaints %zu, after 1000 font and colour "
+      "changes %zu (%zu created in all), after destruction %zu\n",
+      start, afterRepaints, afterChanges, created, gdi.Live());
 }
 
 }  // namespace

@@ -45,10 +45,11 @@ struct Trio {
 
 void PrintThree(const char* what, const Trio& trio, const Rounds& rounds, const char* goalTheirs,
                 const char* goalBlank) {
-  std::printf("%-28s %4dx%-4d Orbidate %8.0f us  SysMonthCal32 %8.0f us  blank %7.0f us  | Orbidate/SysMonthCal32 %s%s"
-              "  Orbidate/blank %s%s\n",
-              what, trio.ours.Width(), trio.ours.Height(), rounds.Median(0), rounds.Median(1), rounds.Median(2),
-              Times(rounds.Ratio(0, 1)).c_str(), goalTheirs, Times(rounds.Ratio(0, 2)).c_str(), goalBlank);
+  std::printf(
+      "%-28s %4dx%-4d Orbidate %8.0f us  SysMonthCal32 %8.0f us  blank %7.0f us  | Orbidate/SysMonthCal32 %s%s"
+      "  Orbidate/blank %s%s\n",
+      what, trio.ours.Width(), trio.ours.Height(), rounds.Median(0), rounds.Median(1), rounds.Median(2),
+      Times(rounds.Ratio(0, 1)).c_str(), goalTheirs, Times(rounds.Ratio(0, 2)).c_str(), goalBlank);
 }
 
 void CompareCreate(EmbeddedPlugin& plugin, int width, int height) {
@@ -175,14 +176,16 @@ void CompareEvents(EmbeddedPlugin& plugin) {
   const RoundPlan plan{6, 9, 20};
   const Rounds rounds = TimeRounds(contenders, plan);
   const int steps = plan.warmupSteps + plan.rounds * plan.stepsPerRound;
-  std::printf("day choice                   220x210   %6.0f us = %s one paint (%.0f us); GDI objects made per "
-              "choice %.2f; host calls per choice %.2f\n",
-              rounds.Median(1), Times(rounds.Ratio(1, 0)).c_str(), rounds.Median(0),
-              static_cast<double>(createdBy[1]) / steps, static_cast<double>(hostCalls) / steps);
-  std::printf("browse click                 220x210   %6.0f us = %s one paint; GDI objects made per click %.2f "
-              "(per paint %.2f)\n",
-              rounds.Median(2), Times(rounds.Ratio(2, 0)).c_str(), static_cast<double>(createdBy[2]) / steps,
-              static_cast<double>(createdBy[0]) / steps);
+  std::printf(
+      "day choice                   220x210   %6.0f us = %s one paint (%.0f us); GDI objects made per "
+      "choice %.2f; host calls per choice %.2f\n",
+      rounds.Median(1), Times(rounds.Ratio(1, 0)).c_str(), rounds.Median(0), static_cast<double>(createdBy[1]) / steps,
+      static_cast<double>(hostCalls) / steps);
+  std::printf(
+      "browse click                 220x210   %6.0f us = %s one paint; GDI objects made per click %.2f "
+      "(per paint %.2f)\n",
+      rounds.Median(2), Times(rounds.Ratio(2, 0)).c_str(), static_cast<double>(createdBy[2]) / steps,
+      static_cast<double>(createdBy[0]) / steps);
   plugin.Delete(kBenchRectangle);
 }
 
@@ -216,7 +219,7 @@ void CompareRegistration(EmbeddedPlugin& plugin) {
   auto registerOnce = [&] {
     host.addActions.clear();
     plugin.Plugin().Entry().registerPlugIn(wintest::TestHost::AddActionCallback(), 0x1234, 0x5678,
-                                          wintest::TestHost::SetVarCallback());
+                                           wintest::TestHost::SetVarCallback());
   };
   const std::vector<Contender> contenders = {
       {"no file", registerOnce, [&] { english.Remove(); }},
@@ -224,9 +227,9 @@ void CompareRegistration(EmbeddedPlugin& plugin) {
   };
   const Rounds rounds = TimeRounds(contenders, {3, 9, 10});
   const std::string firstHint = host.addActions.size() > 1 ? host.addActions[1].hint : "";
-  std::printf("registration (%zu HostAddAction calls): no file %.0f us, English file %.0f us = %s (first hint: \"%.30s\")\n",
-              host.addActions.size(), rounds.Median(0), rounds.Median(1), Times(rounds.Ratio(1, 0)).c_str(),
-              firstHint.c_str());
+  std::printf(
+      "registration (%zu HostAddAction calls): no file %.0f us, English file %.0f us = %s (first hint: \"%.30s\")\n",
+      host.addActions.size(), rounds.Median(0), rounds.Median(1), Times(rounds.Ratio(1, 0)).c_str(), firstHint.c_str());
   english.Remove();
 }
 
@@ -246,7 +249,7 @@ void CompareMemory(EmbeddedPlugin& plugin) {
   Idle();
   // The shared fonts, brushes, pens and buffer freed, so that the counter
   // sees them made again.
-  plugin.Plugin().Entry().message(2);
+  plugin.Plugin().Entry().message(kMessageDestroyCalendars);
   wintest::GdiCounter gdi(plugin.Plugin().Module());
   auto census = [&] {
     UpdateWindow(frame.Window());
@@ -278,10 +281,11 @@ void CompareMemory(EmbeddedPlugin& plugin) {
     for (int i = 0; i < alive; ++i) controls.push_back(CreateBlankWindow(rectangles[i], kWidth, kHeight));
     perOne(before, census(), blankKib, blankGdi, blankWindows);
     for (HWND control : controls) DestroyWindow(control);
-    std::printf("memory, %3d alive, per one:   Orbidate %6.1f KiB private, %.2f GDI, %.2f USER objects | "
-                "SysMonthCal32 %6.1f KiB, %.2f USER | blank %6.1f KiB, %.2f USER | Orbidate GDI objects kept for the "
-                "next calendar after deleting: %zu\n",
-                alive, oursKib, oursGdi, oursWindows, theirsKib, theirsWindows, blankKib, blankWindows, afterOurs.gdi);
+    std::printf(
+        "memory, %3d alive, per one:   Orbidate %6.1f KiB private, %.2f GDI, %.2f USER objects | "
+        "SysMonthCal32 %6.1f KiB, %.2f USER | blank %6.1f KiB, %.2f USER | Orbidate GDI objects kept for the "
+        "next calendar after deleting: %zu\n",
+        alive, oursKib, oursGdi, oursWindows, theirsKib, theirsWindows, blankKib, blankWindows, afterOurs.gdi);
     (void)theirsGdi;
     (void)blankGdi;
   }
@@ -292,8 +296,8 @@ void PrintFileSize() {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   if (!GetFileAttributesExA(wintest::PluginPath().c_str(), GetFileExInfoStandard, &data)) return;
   const double bytes = static_cast<double>(data.nFileSizeLow);
-  std::printf("Orbidate.nbp                 %.0f bytes = %.0f KiB, %.0f%% of the 1 MiB limit\n", bytes,
-              bytes / 1024.0, bytes * 100.0 / 1048576.0);
+  std::printf("Orbidate.nbp                 %.0f bytes = %.0f KiB, %.0f%% of the 1 MiB limit\n", bytes, bytes / 1024.0,
+              bytes * 100.0 / 1048576.0);
 }
 
 }  // namespace
@@ -311,6 +315,6 @@ int main() {
   CompareRegistration(plugin);
   CompareMemory(plugin);
   PrintFileSize();
-  plugin.Plugin().Entry().message(2);
+  plugin.Plugin().Entry().message(kMessageDestroyCalendars);
   return 0;
 }

@@ -24,14 +24,13 @@ constexpr int kCycles = 10000;
 constexpr int kSettling = 100;
 constexpr char kRectangle[] = "Rect1";
 
-void PrintGrowth(const char* what, const Census& before, const Census& after, double micros,
-                 std::size_t created) {
-  std::printf("%-36s %7.0f us each; private bytes %+.1f KiB (%.1f MiB), plug-in GDI objects %zu -> %zu "
-              "(%.2f made per event), windows %d -> %d\n",
-              what, micros, (static_cast<double>(after.privateBytes) - static_cast<double>(before.privateBytes)) / 1024.0,
-              static_cast<double>(after.privateBytes) / 1048576.0, before.gdi, after.gdi,
-              static_cast<double>(created) / kCycles,
-              before.windows, after.windows);
+void PrintGrowth(const char* what, const Census& before, const Census& after, double micros, std::size_t created) {
+  std::printf(
+      "%-36s %7.0f us each; private bytes %+.1f KiB (%.1f MiB), plug-in GDI objects %zu -> %zu "
+      "(%.2f made per event), windows %d -> %d\n",
+      what, micros, (static_cast<double>(after.privateBytes) - static_cast<double>(before.privateBytes)) / 1024.0,
+      static_cast<double>(after.privateBytes) / 1048576.0, before.gdi, after.gdi,
+      static_cast<double>(created) / kCycles, before.windows, after.windows);
 }
 
 void SoakCreateDelete(EmbeddedPlugin& plugin, const HostFrame& frame, const wintest::GdiCounter& gdi) {
@@ -98,7 +97,7 @@ int main() {
   const Census start = TakeCensus(gdi);
   SoakCreateDelete(plugin, frame, gdi);
   SoakDayChoices(plugin, frame, gdi);
-  plugin.Plugin().Entry().message(2);
+  plugin.Plugin().Entry().message(kMessageDestroyCalendars);
   Idle();
   const Census end = TakeCensus(gdi);
   std::printf("after message 2: plug-in GDI objects %zu, windows %d (at the start %zu, %d)\n", end.gdi, end.windows,

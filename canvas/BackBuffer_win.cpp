@@ -55,8 +55,6 @@ HDC BackBuffer::Prepare(int width, int height) {
   return gBuffer.dc;
 }
 
-std::size_t BackBuffer::HeldObjects() {
-  return (gBuffer.dc != nullptr ? 1 : 0) + (gBuffer.bitmap != nullptr ? 1 : 0);
-}
+std::size_t BackBuffer::HeldObjects() { return (gBuffer.dc != nullptr ? 1 : 0) + (gBuffer.bitmap != nullptr ? 1 : 0); }
 
 }  // namespace orbidate

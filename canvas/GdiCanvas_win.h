@@ -49,8 +49,7 @@ class GdiCanvas final : public Canvas {
   void FrameRect(const Rect& rect, ColorValue color) override;
   void Line(Point from, Point to, ColorValue color) override;
   void FillPolygon(std::span<const Point> points, ColorValue color) override;
-  void Text(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
-            TextAlign align) override;
+  void Text(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color, TextAlign align) override;
 
  private:
   CachedFont FontFor(const FontValue& font);
@@ -91,8 +90,8 @@ class GdiCanvas final : public Canvas {
   Run runs_[kRuns];
   std::size_t runCount_ = 0;
   std::vector<std::pair<Rect, std::size_t>> runBoxes_;  // each text waiting, and its run
-  GdiObjectCache::Used used_;  // by the paint under way (and measuring since the last paint)
-  GdiObjectCache::Used kept_;  // by the last paint
+  GdiObjectCache::Used used_;                           // by the paint under way (and measuring since the last paint)
+  GdiObjectCache::Used kept_;                           // by the last paint
 };
 
 }  // namespace orbidate

@@ -31,7 +31,7 @@ namespace orbidate {
 // (the glyphs of all 256 cost milliseconds for a font of a new size).
 struct FontMetrics {
   int height = 0;
-  bool singleByte = false;  // widths hold; otherwise measure with GDI
+  bool singleByte = false;               // widths hold; otherwise measure with GDI
   std::array<std::int16_t, 256> widths;  // -1: not asked yet
 };
 

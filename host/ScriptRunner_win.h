@@ -53,7 +53,8 @@ class ScriptRunner {
   void WaitUntilClosed();
   bool Screenshot(const std::string& file);
   bool CaptureWindow(HWND window, const std::string& file);
-  bool Capture(const std::string& file, POINT origin, int width, int height);
+  // A screenshot file name relative to the output folder.
+  std::string OutputPath(const std::string& file) const;
   std::vector<std::string> ActionParams(const Statement& statement, const ActionInfo& action) const;
   std::string Choose(const char* what, const std::vector<std::string>& items, const std::string& current);
 

@@ -5,6 +5,7 @@
 
 #include "host/Script.h"
 #include "plugin/ActionCatalogue.h"
+#include "plugin/entry/ActionTable.h"
 
 namespace orbidate::tools {
 namespace {

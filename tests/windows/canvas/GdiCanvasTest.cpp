@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "canvas/LogFont_win.h"
 #include "canvas/GdiCanvas_win.h"
+#include "canvas/LogFont_win.h"
 #include "support/TestHarness.h"
 
 using namespace orbidate;
