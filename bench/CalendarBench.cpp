@@ -2,8 +2,9 @@
 // beside the whole and the system's month calendar (SysMonthCal32) of the
 // same size; the time to build the selected-dates text of huge selections;
 // the GDI objects left after many repaints and font and colour changes.
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <chrono>
 #include <cstdio>

@@ -89,9 +89,7 @@ LRESULT CALLBACK MonthCalendarControl::WindowProc(HWND hwnd, UINT message, WPARA
 
 LRESULT MonthCalendarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE:
-      calendar_.SetChangedHook([hwnd = hwnd_] { InvalidateRect(hwnd, nullptr, FALSE); });
-      return 0;
+    case WM_CREATE: calendar_.SetChangedHook([hwnd = hwnd_] { InvalidateRect(hwnd, nullptr, FALSE); }); return 0;
     case WM_ERASEBKGND: return 1;  // painted double-buffered
     case WM_PAINT: OnPaint(); return 0;
     case WM_PRINTCLIENT: PaintTo(reinterpret_cast<HDC>(wParam)); return 0;
@@ -199,9 +197,7 @@ void MonthCalendarControl::OnPaint() {
   EndPaint(hwnd_, &paint);
 }
 
-std::size_t MonthCalendarControl::GdiObjects() const {
-  return canvas_.HeldObjects() + BackBuffer::HeldObjects();
-}
+std::size_t MonthCalendarControl::GdiObjects() const { return canvas_.HeldObjects() + BackBuffer::HeldObjects(); }
 
 void MonthCalendarControl::OnButtonDown(MouseButton button, WPARAM wParam, LPARAM lParam) {
   // A press hides the hint. Told first: the calendar's handlers may run a
