@@ -14,6 +14,7 @@
 #include "BenchSupport.h"
 #include "calendar/GdiCounter.h"
 #include "calendar/TImageForm_win.h"
+#include "canvas/SharedPaintObjects.h"
 #include "monthcal/CalendarPainter.h"
 #include "monthcal/SelectedDatesText.h"
 
@@ -69,9 +70,9 @@ void CreationSteps(const ShortDateFormat& format, Host& host, int width, int hei
          DestroyWindow(control);
          Idle();
        }},
-      {"a child window made and destroyed (two per calendar)",
+      {"a child window made and destroyed (a calendar has two)",
        [&] { DestroyWindow(CreateBlankWindow(parent, width, height)); }},
-      {"the tooltip window with its four tools",
+      {"the tooltip window with its four tools (at first hover)",
        [&] {
          HWND tooltip = CreateWindowExA(
              WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
@@ -172,6 +173,7 @@ void SelectedText(const ShortDateFormat& format) {
 }
 
 void GdiAfterChurn(const ShortDateFormat& format, Host& host) {
+  ReleaseSharedPaintObjects();  // so that the counter sees every object made
   wintest::GdiCounter gdi;
   HostFrame frame(220, 210);
   frame.Show();
@@ -197,10 +199,12 @@ void GdiAfterChurn(const ShortDateFormat& format, Host& host) {
   const std::size_t created = gdi.Created();
   form->Destroy();
   Idle();
+  const std::size_t kept = gdi.Live();
+  ReleaseSharedPaintObjects();
   std::printf(
       "GDI objects held: after the first paint %zu, after 10000 repaints %zu, after 1000 font and colour "
-      "changes %zu (%zu created in all), after destruction %zu\n",
-      start, afterRepaints, afterChanges, created, gdi.Live());
+      "changes %zu (%zu created in all), kept for the next calendar after destruction %zu, after release %zu\n",
+      start, afterRepaints, afterChanges, created, kept, gdi.Live());
 }
 
 }  // namespace

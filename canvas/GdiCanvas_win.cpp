@@ -20,9 +20,10 @@ GdiCanvas::~GdiCanvas() {
 
 namespace {
 
-// Room for the texts of a whole calendar in one run; more draw the runs.
-constexpr std::size_t kRunCharacters = 512;
-constexpr std::size_t kRunTexts = 128;
+// Room for the texts of a calendar's grid in one run (a little memory per
+// calendar: runs are kept from paint to paint); more draw the runs.
+constexpr std::size_t kRunCharacters = 160;
+constexpr std::size_t kRunTexts = 96;
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
