@@ -52,6 +52,15 @@ void PrintThree(const char* what, const Trio& trio, const Rounds& rounds, const 
       Times(rounds.Ratio(0, 1)).c_str(), goalTheirs, Times(rounds.Ratio(0, 2)).c_str(), goalBlank);
 }
 
+// A window made in the frame's rectangle, painted, destroyed.
+void EmbedPaintDestroy(HWND (*make)(HWND, int, int), const HostFrame& frame) {
+  HWND window = make(frame.Rectangle(), frame.Width(), frame.Height());
+  UpdateWindow(frame.Rectangle());
+  Idle();
+  DestroyWindow(window);
+  Idle();
+}
+
 void CompareCreate(EmbeddedPlugin& plugin, int width, int height) {
   Trio trio(width, height);
   plugin.NameRectangle(kBenchRectangle, trio.ours.Rectangle());
@@ -66,24 +75,9 @@ void CompareCreate(EmbeddedPlugin& plugin, int width, int height) {
          Idle();
        },
        [&] { trio.ours.Show(); }},
-      {"SysMonthCal32",
-       [&] {
-         HWND control = CreateSystemMonthCalendar(trio.theirs.Rectangle(), width, height);
-         UpdateWindow(trio.theirs.Rectangle());
-         Idle();
-         DestroyWindow(control);
-         Idle();
-       },
+      {"SysMonthCal32", [&] { EmbedPaintDestroy(CreateSystemMonthCalendar, trio.theirs); },
        [&] { trio.theirs.Show(); }},
-      {"blank",
-       [&] {
-         HWND blank = CreateBlankWindow(trio.blank.Rectangle(), width, height);
-         UpdateWindow(trio.blank.Rectangle());
-         Idle();
-         DestroyWindow(blank);
-         Idle();
-       },
-       [&] { trio.blank.Show(); }},
+      {"blank", [&] { EmbedPaintDestroy(CreateBlankWindow, trio.blank); }, [&] { trio.blank.Show(); }},
   };
   PrintThree("create+first paint+destroy", trio, TimeRounds(contenders, {5, 9, 8}), " (goal <= 0.50x)", "");
 }

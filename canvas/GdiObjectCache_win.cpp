@@ -133,30 +133,18 @@ int GdiObjectCache::TextWidth(const CachedFont& font, std::string_view text) {
   return width;
 }
 
-HBRUSH GdiObjectCache::Brush(COLORREF color) {
+HGDIOBJ GdiObjectCache::ColorObject(Kind kind, COLORREF color) {
   for (Entry& entry : entries_) {
-    if (entry.kind == Kind::Brush && entry.color == color) {
+    if (entry.kind == kind && entry.color == color) {
       entry.lastUse = ++clock_;
-      return static_cast<HBRUSH>(entry.handle);
+      return entry.handle;
     }
   }
   entries_.reserve(entries_.size() + 1);
-  HBRUSH handle = CreateSolidBrush(color);
-  if (handle == nullptr) return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-  return static_cast<HBRUSH>(Add(Kind::Brush, {}, 0, color, handle));
-}
-
-HPEN GdiObjectCache::Pen(COLORREF color) {
-  for (Entry& entry : entries_) {
-    if (entry.kind == Kind::Pen && entry.color == color) {
-      entry.lastUse = ++clock_;
-      return static_cast<HPEN>(entry.handle);
-    }
-  }
-  entries_.reserve(entries_.size() + 1);
-  HPEN handle = CreatePen(PS_SOLID, 1, color);
-  if (handle == nullptr) return static_cast<HPEN>(GetStockObject(NULL_PEN));
-  return static_cast<HPEN>(Add(Kind::Pen, {}, 0, color, handle));
+  HGDIOBJ handle = kind == Kind::Brush ? static_cast<HGDIOBJ>(CreateSolidBrush(color))
+                                       : static_cast<HGDIOBJ>(CreatePen(PS_SOLID, 1, color));
+  if (handle == nullptr) return GetStockObject(kind == Kind::Brush ? NULL_BRUSH : NULL_PEN);
+  return Add(kind, {}, 0, color, handle);
 }
 
 void GdiObjectCache::PaintEnded(Used& kept, Used& used) {

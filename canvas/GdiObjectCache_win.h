@@ -53,8 +53,8 @@ class GdiObjectCache {
 
   // Made on first use; a stock object when the system refuses one.
   CachedFont Font(const FontValue& font, int dpi);
-  HBRUSH Brush(COLORREF color);
-  HPEN Pen(COLORREF color);
+  HBRUSH Brush(COLORREF color) { return static_cast<HBRUSH>(ColorObject(Kind::Brush, color)); }
+  HPEN Pen(COLORREF color) { return static_cast<HPEN>(ColorObject(Kind::Pen, color)); }
   // Null when the system refused it.
   HDC MeasureDc() const { return measureDc_; }
   // The width of a text from the font's widths, or -1 where they do not
@@ -84,6 +84,8 @@ class GdiObjectCache {
   ~GdiObjectCache();
   static GdiObjectCache& Instance();
   Entry* Find(HGDIOBJ handle);
+  // A brush or a pen (solid, one pixel) of the colour.
+  HGDIOBJ ColorObject(Kind kind, COLORREF color);
   HGDIOBJ Add(Kind kind, const FontValue& font, int dpi, COLORREF color, HGDIOBJ handle,
               std::unique_ptr<FontMetrics> metrics = nullptr);
   void Measure(HFONT font, FontMetrics& metrics) const;
