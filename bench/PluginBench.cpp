@@ -79,7 +79,7 @@ void CompareCreate(EmbeddedPlugin& plugin, int width, int height) {
        [&] { trio.theirs.Show(); }},
       {"blank", [&] { EmbedPaintDestroy(CreateBlankWindow, trio.blank); }, [&] { trio.blank.Show(); }},
   };
-  PrintThree("create+first paint+destroy", trio, TimeRounds(contenders, {5, 9, 8}), " (goal <= 0.50x)", "");
+  PrintThree("create+first paint+destroy", trio, TimeRounds(contenders, {5, 15, 8}), " (goal <= 0.50x)", "");
 }
 
 void ComparePaint(EmbeddedPlugin& plugin, int width, int height) {
@@ -94,7 +94,7 @@ void ComparePaint(EmbeddedPlugin& plugin, int width, int height) {
       {"SysMonthCal32", [&] { Repaint(theirs); }, [&] { trio.theirs.Show(); }},
       {"blank", [&] { Repaint(blank); }, [&] { trio.blank.Show(); }},
   };
-  PrintThree("paint", trio, TimeRounds(contenders, {10, 9, 20}), " (goal <= 0.25x)", " (goal <= 3x)");
+  PrintThree("paint", trio, TimeRounds(contenders, {10, 15, 20}), " (goal <= 0.25x)", " (goal <= 3x)");
   plugin.Delete(kBenchRectangle);
 }
 
