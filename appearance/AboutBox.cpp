@@ -54,16 +54,11 @@ class TAboutBoxForm final : public forms::Form {
   void Button1Click() { Close(forms::kResultCancel); }
 };
 
-// The box being shown, null otherwise.
-TAboutBoxForm* AboutBoxForm = nullptr;
-
 }  // namespace
 
 void ShowAboutBox() {
   TAboutBoxForm box;
-  AboutBoxForm = &box;
   box.ShowModal();
-  AboutBoxForm = nullptr;
 }
 
 }  // namespace orbidate

@@ -1,8 +1,5 @@
 #include "calendar/TImageForm_win.h"
 
-#include "plugin/Boundary.h"
-#include "plugin/ModuleInstance_win.h"
-
 namespace orbidate {
 namespace {
 
@@ -17,23 +14,16 @@ TImageForm::~TImageForm() = default;
 bool TImageForm::CreateIn(HWND parent) {
   if (parent == nullptr || hwnd_ != nullptr) return false;
   WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = ModuleInstance();
-  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   windowClass.lpszClassName = kClassName;
-  if (!EnsureWindowClass(windowClass)) return false;
+  if (!RegisterWindowClass(windowClass)) return false;
   // A child from the start: the window is never a top-level window of its
   // own, so it never shows anywhere but in its parent.
-  HWND hwnd = CreateWindowExA(WS_EX_CONTROLPARENT, kClassName, "", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0,
-                              0, kInitialWidth, kInitialHeight, parent, nullptr, ModuleInstance(), this);
+  HWND hwnd = CreateAttached(WS_EX_CONTROLPARENT, kClassName, "", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
+                             kInitialWidth, kInitialHeight, parent);
   if (hwnd == nullptr) return false;
   if (control_ == nullptr) {
     // The control could not be made; the window is of no use.
-    ++depth_;
-    DestroyWindow(hwnd);
-    --depth_;
-    hwnd_ = nullptr;
+    DestroyWindowNow(hwnd);
     return false;
   }
   return true;
@@ -42,48 +32,26 @@ bool TImageForm::CreateIn(HWND parent) {
 void TImageForm::Destroy() {
   released_ = true;
   DetachEvents();
-  if (depth_ > 0) {
+  if (InMessage()) {
     // Inside one of our own messages: finish when the outermost returns.
     if (hwnd_ != nullptr) ShowWindow(hwnd_, SW_HIDE);
     return;
   }
-  if (hwnd_ != nullptr) {
-    ++depth_;
-    DestroyWindow(hwnd_);
-    --depth_;
-  }
-  delete this;
+  Release();
 }
 
-void TImageForm::LeaveMessage() {
-  if (--depth_ > 0 || !released_) return;
-  if (hwnd_ != nullptr) {
-    ++depth_;
-    DestroyWindow(hwnd_);
-    --depth_;
-  }
-  delete this;
+void TImageForm::OutermostMessageReturned() {
+  if (released_) Release();
 }
 
-LRESULT CALLBACK TImageForm::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return AtBoundary<LRESULT>(0, [&]() -> LRESULT {
-    if (message == WM_NCCREATE) {
-      auto* created = static_cast<TImageForm*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-      created->hwnd_ = hwnd;
-      SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-    }
-    auto* form = reinterpret_cast<TImageForm*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (form == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
-    form->EnterMessage();
-    const LRESULT result = form->Handle(message, wParam, lParam);
-    form->LeaveMessage();  // may free the form
-    return result;
-  });
+void TImageForm::Release() {
+  DestroyWindowNow(hwnd_);
+  delete this;
 }
 
 bool TImageForm::HandleFormMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
-LRESULT TImageForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TImageForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT handled = 0;
   if (message != WM_NCDESTROY && message != WM_CREATE && HandleFormMessage(message, wParam, lParam, handled)) {
     return handled;
@@ -105,11 +73,9 @@ LRESULT TImageForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCDESTROY:
       // Also when the parent took the window with it: the object stays,
       // without a window, until Destroy().
-      SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
       control_ = nullptr;
-      hwnd_ = nullptr;
       return 0;
-    default: return DefWindowProcA(hwnd_, message, wParam, lParam);
+    default: return DefaultMessage(message, wParam, lParam);
   }
 }
 

@@ -17,10 +17,11 @@
 
 #include "calendar/ImageForm.h"
 #include "monthcal/MonthCalendarControl_win.h"
+#include "plugin/WindowThunk_win.h"
 
 namespace orbidate {
 
-class TImageForm : public ImageForm, private MessageNesting {
+class TImageForm : public ImageForm, public WindowThunk<TImageForm> {
  public:
   // Size of a new window before its rectangle sizes it.
   static constexpr int kInitialWidth = 219;
@@ -40,7 +41,7 @@ class TImageForm : public ImageForm, private MessageNesting {
     return nullptr;
   }
 
-  HWND Handle() const { return hwnd_; }
+  using WindowThunk::Handle;
   MonthCalendarControl* Calendar() const { return control_; }
   void Destroy();
   bool DestroyPending() const { return released_; }
@@ -54,14 +55,13 @@ class TImageForm : public ImageForm, private MessageNesting {
   virtual bool HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  void EnterMessage() override { ++depth_; }
-  void LeaveMessage() override;
+  friend class WindowThunk<TImageForm>;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void OutermostMessageReturned() override;
+  // Destroys the window and frees the object.
+  void Release();
 
-  HWND hwnd_ = nullptr;
   MonthCalendarControl* control_ = nullptr;
-  int depth_ = 0;
   bool released_ = false;  // Destroy() was called
 };
 

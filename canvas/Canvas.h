@@ -17,6 +17,17 @@ namespace orbidate {
 
 enum class GradientDirection { Horizontal, Vertical };
 enum class TextAlign { Left, Center, Right };
+enum class TextVertical { Top, Center, Bottom };
+
+// How TextBox places its text in its rectangle.
+struct TextLayout {
+  TextAlign align = TextAlign::Left;
+  TextVertical vertical = TextVertical::Top;
+  bool wrap = false;      // broken into lines at word boundaries
+  bool ellipsis = false;  // a single line too long ends in "..."
+
+  bool operator==(const TextLayout&) const = default;
+};
 
 // Text metrics, also needed where nothing is drawn (layout, hit test).
 class TextMeasurer {
@@ -41,6 +52,21 @@ class Canvas : public TextMeasurer {
   // One line of text, vertically centred in the rectangle and clipped to it.
   virtual void Text(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
                     TextAlign align) = 0;
+  // Text placed in the rectangle as `layout` says, clipped to it.
+  virtual void TextBox(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
+                       const TextLayout& layout) = 0;
+  // One line of text turned `angle` degrees anticlockwise about `origin`,
+  // where the top-left corner of the unturned line would be.
+  virtual void TurnedText(Point origin, int angle, std::string_view text, const FontValue& font,
+                          ColorValue color) = 0;
+  // A filled rectangle with rounded corners (of `radius` pixels across) and
+  // a one-pixel edge.
+  virtual void RoundRect(const Rect& rect, ColorValue fill, ColorValue edge, int radius) = 0;
+  // A one-pixel arc of the ellipse in `ellipse`, anticlockwise from where
+  // the ray to `from` meets it to where the ray to `to` does.
+  virtual void Arc(const Rect& ellipse, Point from, Point to, ColorValue color) = 0;
+  // The dotted rectangle of the keyboard focus.
+  virtual void FocusRect(const Rect& rect) = 0;
 };
 
 }  // namespace orbidate

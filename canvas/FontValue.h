@@ -26,6 +26,7 @@ struct FontValue {
   std::int32_t size = 8;  // points; the calendar's fonts may also be given by pixel height
   std::uint8_t styles = 0;  // FontStyle bits
   std::uint8_t charset = kDefaultCharset;
+  std::int32_t pixels = 0;  // when not 0, the character height in pixels, and `size` is not used
 
   bool operator==(const FontValue&) const = default;
   bool Has(FontStyle style) const { return (styles & style) != 0; }

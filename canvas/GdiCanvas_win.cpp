@@ -57,13 +57,13 @@ void GdiCanvas::End() {
   cache_.PaintEnded(kept_, used_);
 }
 
-CachedFont GdiCanvas::FontFor(const FontValue& font) {
-  const CachedFont found = cache_.Font(font, dpi_);
+CachedFont GdiCanvas::FontFor(const FontValue& font, int angle) {
+  const CachedFont found = cache_.Font(font, {dpi_, angle, quality_, faceFallback_});
   Use(found.handle);
   return found;
 }
 
-void GdiCanvas::SelectFont(HFONT font) { Select(font, selectedFont_); }
+void GdiCanvas::SelectTextFont(HFONT font) { Select(font, selectedFont_); }
 
 void GdiCanvas::Select(HGDIOBJ object, HGDIOBJ& selected) {
   // Selecting is dear under Wine (a font's above all) even when the object
@@ -178,11 +178,60 @@ void GdiCanvas::Text(const Rect& rect, std::string_view text, const FontValue& f
     }
   }
   DrawRuns();
-  SelectFont(found.handle);
+  SelectTextFont(found.handle);
   SelectTextColor(resolved);
   RECT r{rect.left, rect.top, rect.right, rect.bottom};
   const UINT horizontal = align == TextAlign::Center ? DT_CENTER : align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
   DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &r, horizontal | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+void GdiCanvas::TextBox(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
+                        const TextLayout& layout) {
+  if (dc_ == nullptr || text.empty() || rect.Empty()) return;
+  DrawRuns();
+  SelectTextFont(FontFor(font).handle);
+  SelectTextColor(ResolveColor(color));
+  RECT r{rect.left, rect.top, rect.right, rect.bottom};
+  UINT format = DT_NOPREFIX;
+  format |= layout.align == TextAlign::Center ? DT_CENTER : layout.align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
+  format |= layout.wrap ? DT_WORDBREAK : DT_SINGLELINE;
+  if (!layout.wrap) {
+    format |= layout.vertical == TextVertical::Center   ? DT_VCENTER
+              : layout.vertical == TextVertical::Bottom ? DT_BOTTOM
+                                                        : DT_TOP;
+  }
+  if (layout.ellipsis) format |= DT_END_ELLIPSIS;
+  DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &r, format);
+}
+
+void GdiCanvas::TurnedText(Point origin, int angle, std::string_view text, const FontValue& font, ColorValue color) {
+  if (dc_ == nullptr || text.empty()) return;
+  DrawRuns();
+  SelectTextFont(FontFor(font, angle).handle);
+  SelectTextColor(ResolveColor(color));
+  TextOutA(dc_, origin.x, origin.y, text.data(), static_cast<int>(text.size()));
+}
+
+void GdiCanvas::RoundRect(const Rect& rect, ColorValue fill, ColorValue edge, int radius) {
+  if (dc_ == nullptr || rect.Empty()) return;
+  DrawRuns();
+  Select(BrushFor(ResolveColor(fill)), selectedBrush_);
+  Select(PenFor(ResolveColor(edge)), selectedPen_);
+  ::RoundRect(dc_, rect.left, rect.top, rect.right, rect.bottom, radius, radius);
+}
+
+void GdiCanvas::Arc(const Rect& ellipse, Point from, Point to, ColorValue color) {
+  if (dc_ == nullptr) return;
+  DrawRuns();
+  Select(PenFor(ResolveColor(color)), selectedPen_);
+  ::Arc(dc_, ellipse.left, ellipse.top, ellipse.right, ellipse.bottom, from.x, from.y, to.x, to.y);
+}
+
+void GdiCanvas::FocusRect(const Rect& rect) {
+  if (dc_ == nullptr || rect.Empty()) return;
+  DrawRuns();
+  const RECT r{rect.left, rect.top, rect.right, rect.bottom};
+  ::DrawFocusRect(dc_, &r);
 }
 
 void GdiCanvas::AddToRun(const Rect& box, std::string_view text, HFONT font, const FontMetrics& metrics,
@@ -226,7 +275,7 @@ void GdiCanvas::AddToRun(const Rect& box, std::string_view text, HFONT font, con
 void GdiCanvas::DrawRuns() {
   for (std::size_t i = 0; i < runCount_; ++i) {
     Run& run = runs_[i];
-    SelectFont(run.font);
+    SelectTextFont(run.font);
     SelectTextColor(run.color);
     // The run starts at its first character, found back from the last one.
     Point first = run.last;

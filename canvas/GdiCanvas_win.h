@@ -36,6 +36,10 @@ class GdiCanvas final : public Canvas {
   // Measuring works at any time (on a memory DC of the canvas's own);
   // drawing between Begin and End, on the given DC.
   void SetDpi(int dpi) { dpi_ = dpi > 0 ? dpi : 96; }
+  // How fonts are made: their LOGFONT quality (ClearType unless told), and
+  // whether a face the system lacks is replaced by a plain one it has.
+  void SetFontQuality(BYTE quality) { quality_ = quality; }
+  void SetFaceFallback(bool fallback) { faceFallback_ = fallback; }
   void Begin(HDC dc);
   void End();
   // GDI objects held now for all canvases of the process (fonts, brushes,
@@ -50,13 +54,19 @@ class GdiCanvas final : public Canvas {
   void Line(Point from, Point to, ColorValue color) override;
   void FillPolygon(std::span<const Point> points, ColorValue color) override;
   void Text(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color, TextAlign align) override;
+  void TextBox(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
+               const TextLayout& layout) override;
+  void TurnedText(Point origin, int angle, std::string_view text, const FontValue& font, ColorValue color) override;
+  void RoundRect(const Rect& rect, ColorValue fill, ColorValue edge, int radius) override;
+  void Arc(const Rect& ellipse, Point from, Point to, ColorValue color) override;
+  void FocusRect(const Rect& rect) override;
 
  private:
-  CachedFont FontFor(const FontValue& font);
+  CachedFont FontFor(const FontValue& font, int angle = 0);
   HBRUSH BrushFor(COLORREF color) { return static_cast<HBRUSH>(Use(cache_.Brush(color))); }
   HPEN PenFor(COLORREF color) { return static_cast<HPEN>(Use(cache_.Pen(color))); }
   HGDIOBJ Use(HGDIOBJ handle);
-  void SelectFont(HFONT font);
+  void SelectTextFont(HFONT font);
   void Select(HGDIOBJ object, HGDIOBJ& selected);
   void SelectTextColor(COLORREF color);
   // Adds a text at box's top left to the run of its font and colour, not
@@ -67,6 +77,8 @@ class GdiCanvas final : public Canvas {
 
   GdiObjectCache& cache_;
   int dpi_ = 96;
+  BYTE quality_ = CLEARTYPE_QUALITY;
+  bool faceFallback_ = false;
   HDC dc_ = nullptr;
   HGDIOBJ savedFont_ = nullptr;
   HGDIOBJ savedBrush_ = nullptr;

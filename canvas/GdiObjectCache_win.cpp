@@ -12,7 +12,7 @@ constexpr std::size_t kSpares = 8;
 
 // Two font values make the same GDI font when all but the colour agree.
 bool SameGdiFont(const FontValue& a, const FontValue& b) {
-  return a.size == b.size && a.styles == b.styles && a.charset == b.charset && a.face == b.face;
+  return a.size == b.size && a.pixels == b.pixels && a.styles == b.styles && a.charset == b.charset && a.face == b.face;
 }
 
 }  // namespace
@@ -66,15 +66,15 @@ GdiObjectCache::Entry* GdiObjectCache::Find(HGDIOBJ handle) {
   return nullptr;
 }
 
-HGDIOBJ GdiObjectCache::Add(Kind kind, const FontValue& font, int dpi, COLORREF color, HGDIOBJ handle,
+HGDIOBJ GdiObjectCache::Add(Kind kind, const FontValue& font, const FontMaking& making, COLORREF color, HGDIOBJ handle,
                             std::unique_ptr<FontMetrics> metrics) {
-  entries_.push_back({kind, font, dpi, color, handle, 0, ++clock_, std::move(metrics)});
+  entries_.push_back({kind, font, making, color, handle, 0, ++clock_, std::move(metrics)});
   return handle;
 }
 
-CachedFont GdiObjectCache::Font(const FontValue& font, int dpi) {
+CachedFont GdiObjectCache::Font(const FontValue& font, const FontMaking& making) {
   for (Entry& entry : entries_) {
-    if (entry.kind == Kind::Font && entry.dpi == dpi && SameGdiFont(entry.font, font)) {
+    if (entry.kind == Kind::Font && entry.making == making && SameGdiFont(entry.font, font)) {
       entry.lastUse = ++clock_;
       return {static_cast<HFONT>(entry.handle), entry.metrics.get()};
     }
@@ -82,18 +82,22 @@ CachedFont GdiObjectCache::Font(const FontValue& font, int dpi) {
   // Room first: once made, the font must be recorded or it would leak.
   entries_.reserve(entries_.size() + 1);
   auto metrics = std::make_unique<FontMetrics>();
-  LOGFONTA logFont = LogFontOf(font, MulDiv(std::max(1, font.size), dpi, 72));
-  logFont.lfQuality = CLEARTYPE_QUALITY;
+  FontValue made = font;
+  if (making.faceFallback) made.face = InstalledFaceOr(font.face);
+  const int pixels = font.pixels > 0 ? font.pixels : MulDiv(std::max(1, font.size), making.dpi, 72);
+  LOGFONTA logFont = LogFontOf(made, pixels);
+  logFont.lfQuality = making.quality;
+  logFont.lfEscapement = logFont.lfOrientation = making.angle * 10;
   HFONT handle = CreateFontIndirectA(&logFont);
   if (handle == nullptr) return {static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), nullptr};
-  Measure(handle, *metrics);
+  // Turned text is placed by GDI alone.
+  if (making.angle == 0) Measure(handle, *metrics);
   FontMetrics* kept = metrics.get();
-  Add(Kind::Font, font, dpi, 0, handle, std::move(metrics));
+  Add(Kind::Font, font, making, 0, handle, std::move(metrics));
   return {handle, kept};
 }
 
 void GdiObjectCache::Measure(HFONT font, FontMetrics& metrics) const {
-  metrics.widths.fill(-1);
   if (measureDc_ == nullptr) return;
   HGDIOBJ before = SelectObject(measureDc_, font);
   TEXTMETRICA text{};
@@ -144,7 +148,7 @@ HGDIOBJ GdiObjectCache::ColorObject(Kind kind, COLORREF color) {
   HGDIOBJ handle = kind == Kind::Brush ? static_cast<HGDIOBJ>(CreateSolidBrush(color))
                                        : static_cast<HGDIOBJ>(CreatePen(PS_SOLID, 1, color));
   if (handle == nullptr) return GetStockObject(kind == Kind::Brush ? NULL_BRUSH : NULL_PEN);
-  return Add(kind, {}, 0, color, handle);
+  return Add(kind, {}, {}, color, handle);
 }
 
 void GdiObjectCache::PaintEnded(Used& kept, Used& used) {

@@ -33,11 +33,21 @@ struct FontMetrics {
   int height = 0;
   bool singleByte = false;               // widths hold; otherwise measure with GDI
   std::array<std::int16_t, 256> widths;  // -1: not asked yet
+  FontMetrics() { widths.fill(-1); }
 };
 
 struct CachedFont {
   HFONT handle;
   FontMetrics* metrics;  // null for a stock font; valid until the paint ends; the cache fills it
+};
+
+// How a font value becomes a GDI font besides its own fields.
+struct FontMaking {
+  int dpi = 96;
+  int angle = 0;  // degrees, counter-clockwise
+  BYTE quality = CLEARTYPE_QUALITY;
+  bool faceFallback = false;  // a face the system lacks becomes a plain one it has
+  bool operator==(const FontMaking&) const = default;
 };
 
 class GdiObjectCache {
@@ -52,7 +62,7 @@ class GdiObjectCache {
   void Leave(Used& kept);
 
   // Made on first use; a stock object when the system refuses one.
-  CachedFont Font(const FontValue& font, int dpi);
+  CachedFont Font(const FontValue& font, const FontMaking& making);
   HBRUSH Brush(COLORREF color) { return static_cast<HBRUSH>(ColorObject(Kind::Brush, color)); }
   HPEN Pen(COLORREF color) { return static_cast<HPEN>(ColorObject(Kind::Pen, color)); }
   // Null when the system refused it.
@@ -73,7 +83,7 @@ class GdiObjectCache {
   struct Entry {
     Kind kind;
     FontValue font;
-    int dpi;
+    FontMaking making;
     COLORREF color;
     HGDIOBJ handle;
     int users;  // canvases whose latest paint used it
@@ -86,7 +96,7 @@ class GdiObjectCache {
   Entry* Find(HGDIOBJ handle);
   // A brush or a pen (solid, one pixel) of the colour.
   HGDIOBJ ColorObject(Kind kind, COLORREF color);
-  HGDIOBJ Add(Kind kind, const FontValue& font, int dpi, COLORREF color, HGDIOBJ handle,
+  HGDIOBJ Add(Kind kind, const FontValue& font, const FontMaking& making, COLORREF color, HGDIOBJ handle,
               std::unique_ptr<FontMetrics> metrics = nullptr);
   void Measure(HFONT font, FontMetrics& metrics) const;
   void Trim();

@@ -1,9 +1,50 @@
 #include "canvas/LogFont_win.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <map>
 
 namespace orbidate {
+namespace {
+
+int CALLBACK FaceFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM data) {
+  *reinterpret_cast<bool*>(data) = true;
+  return 0;
+}
+
+bool Installed(const std::string& name) {
+  LOGFONTA query{};
+  query.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynA(query.lfFaceName, name.c_str(), LF_FACESIZE);
+  bool found = false;
+  HDC dc = GetDC(nullptr);
+  EnumFontFamiliesExA(dc, &query, FaceFound, reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, dc);
+  return found;
+}
+
+}  // namespace
+
+std::string InstalledFaceOr(const std::string& face) {
+  static std::map<std::string, std::string> known;
+  const auto found = known.find(face);
+  if (found != known.end()) return found->second;
+  std::string chosen = face;
+  if (!Installed(face)) {
+    static constexpr std::array<const char*, 5> kFallbacks = {"Arial", "Liberation Sans", "Tahoma", "Verdana",
+                                                              "MS Shell Dlg"};
+    chosen.clear();
+    for (const char* candidate : kFallbacks) {
+      if (Installed(candidate)) {
+        chosen = candidate;
+        break;
+      }
+    }
+  }
+  known[face] = chosen;
+  return chosen;
+}
 
 LOGFONTA LogFontOf(const FontValue& font, int pixelHeight) {
   LOGFONTA logFont{};

@@ -5,6 +5,7 @@
 namespace orbidate {
 
 int RecordingCanvas::FontPixels(const FontValue& font) const {
+  if (font.pixels > 0) return font.pixels;
   return std::max(1, (font.size * dpi_ + 36) / 72);
 }
 
@@ -44,6 +45,32 @@ void RecordingCanvas::FillPolygon(std::span<const Point> points, ColorValue colo
 void RecordingCanvas::Text(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
                            TextAlign) {
   ops.push_back({CanvasOp::Kind::Text, rect, color, color, {}, std::string(text), font});
+}
+
+void RecordingCanvas::TextBox(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
+                              const TextLayout& layout) {
+  CanvasOp op{CanvasOp::Kind::Text, rect, color, color, {}, std::string(text), font};
+  op.layout = layout;
+  ops.push_back(std::move(op));
+}
+
+void RecordingCanvas::TurnedText(Point origin, int angle, std::string_view text, const FontValue& font,
+                                 ColorValue color) {
+  CanvasOp op{CanvasOp::Kind::Text, {origin.x, origin.y, origin.x, origin.y}, color, color, {}, std::string(text), font};
+  op.angle = angle;
+  ops.push_back(std::move(op));
+}
+
+void RecordingCanvas::RoundRect(const Rect& rect, ColorValue fill, ColorValue edge, int) {
+  ops.push_back({CanvasOp::Kind::RoundRect, rect, fill, edge, {}, {}, {}});
+}
+
+void RecordingCanvas::Arc(const Rect& ellipse, Point, Point, ColorValue color) {
+  ops.push_back({CanvasOp::Kind::Arc, ellipse, color, color, {}, {}, {}});
+}
+
+void RecordingCanvas::FocusRect(const Rect& rect) {
+  ops.push_back({CanvasOp::Kind::Focus, rect, kClBlack, kClBlack, {}, {}, {}});
 }
 
 std::vector<const CanvasOp*> RecordingCanvas::TextOps(std::string_view text) const {

@@ -11,7 +11,7 @@
 namespace orbidate {
 
 struct CanvasOp {
-  enum class Kind { Fill, Gradient, Frame, Line, Polygon, Text };
+  enum class Kind { Fill, Gradient, Frame, Line, Polygon, Text, RoundRect, Arc, Focus };
   Kind kind;
   Rect rect;
   ColorValue color;
@@ -19,6 +19,8 @@ struct CanvasOp {
   GradientDirection direction = GradientDirection::Horizontal;
   std::string text;
   FontValue font;
+  TextLayout layout = {};  // Text: how TextBox placed it (Text: one centred line)
+  int angle = 0;           // Text: turned by TurnedText; Rect is then its origin only
 };
 
 class RecordingCanvas final : public Canvas {
@@ -39,6 +41,12 @@ class RecordingCanvas final : public Canvas {
   void FillPolygon(std::span<const Point> points, ColorValue color) override;
   void Text(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
             TextAlign align) override;
+  void TextBox(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
+               const TextLayout& layout) override;
+  void TurnedText(Point origin, int angle, std::string_view text, const FontValue& font, ColorValue color) override;
+  void RoundRect(const Rect& rect, ColorValue fill, ColorValue edge, int radius) override;
+  void Arc(const Rect& ellipse, Point from, Point to, ColorValue color) override;
+  void FocusRect(const Rect& rect) override;
 
   // The text operations whose text is exactly `text`.
   std::vector<const CanvasOp*> TextOps(std::string_view text) const;

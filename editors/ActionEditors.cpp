@@ -97,13 +97,9 @@ std::string FieldText(const forms::Form& dialog, const Field& field) {
 
 std::unique_ptr<TEditorDialog> CreateDialog(Dialog kind) {
   if (kind == Dialog::Data) {
-    auto dialog = std::make_unique<TFormDATA>();
-    FormDATA = dialog.get();
-    return dialog;
+    return std::make_unique<TFormDATA>();
   }
-  auto dialog = std::make_unique<TFormFree>();
-  FormFree = dialog.get();
-  return dialog;
+  return std::make_unique<TFormFree>();
 }
 
 }  // namespace

@@ -42,12 +42,6 @@ constexpr forms::FormDesc kDesc{.className = "TFormDATA", .caption = "Action Pro
 
 }  // namespace
 
-TFormDATA* FormDATA = nullptr;
-
 TFormDATA::TFormDATA() : TEditorDialog(kDesc) {}
-
-TFormDATA::~TFormDATA() {
-  if (FormDATA == this) FormDATA = nullptr;
-}
 
 }  // namespace orbidate

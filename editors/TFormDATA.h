@@ -9,10 +9,6 @@ namespace orbidate {
 class TFormDATA final : public TEditorDialog {
  public:
   TFormDATA();
-  ~TFormDATA() override;
 };
-
-// The instance an editor is showing, null otherwise.
-extern TFormDATA* FormDATA;
 
 }  // namespace orbidate

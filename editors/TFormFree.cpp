@@ -67,8 +67,6 @@ constexpr forms::FormDesc kDesc{.className = "TFormFree", .caption = "Action Pro
 
 }  // namespace
 
-TFormFree* FormFree = nullptr;
-
 TFormFree::TFormFree() : TEditorDialog(kDesc) {
   static constexpr forms::HandlerEntry<TFormFree> kHandlers[] = {
       {"SpeedButton19", forms::FormEvent::Click, &TFormFree::SpeedButton19Click},
@@ -83,10 +81,6 @@ TFormFree::TFormFree() : TEditorDialog(kDesc) {
       {"SpeedButton17", forms::FormEvent::Click, &TFormFree::SpeedButton17Click},
   };
   WireAll(this, kHandlers);
-}
-
-TFormFree::~TFormFree() {
-  if (FormFree == this) FormFree = nullptr;
 }
 
 }  // namespace orbidate

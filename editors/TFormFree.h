@@ -10,7 +10,6 @@ namespace orbidate {
 class TFormFree final : public TEditorDialog {
  public:
   TFormFree();
-  ~TFormFree() override;
 
   void SpeedButton19Click() { ColorButton("LEdit15"); }
   void SpeedButton2Click() { ColorButton("LEdit17"); }
@@ -23,8 +22,5 @@ class TFormFree final : public TEditorDialog {
   void SpeedButton7Click() { HostNameButton("LEdit3", kRequestVariableName); }
   void SpeedButton17Click() { FontButton("LEdit16"); }
 };
-
-// The instance an editor is showing, null otherwise.
-extern TFormFree* FormFree;
 
 }  // namespace orbidate

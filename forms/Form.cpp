@@ -9,7 +9,7 @@ Form::Form(const FormDesc& desc) : desc_(desc), caption_(desc.caption) {
   for (const ControlDesc& c : desc.controls) {
     Control control;
     control.desc = &c;
-    control.parent = c.parent.empty() ? -1 : IndexOf(c.parent);
+    control.parent = c.parent.empty() ? -1 : Resolve(c.parent);
     control.left = c.left;
     control.top = c.top;
     control.width = c.width;
@@ -36,13 +36,19 @@ int Form::IndexOf(std::string_view name) const {
   return -1;
 }
 
-Control* Form::Find(std::string_view name) {
+int Form::Resolve(std::string_view name) const {
   const int index = IndexOf(name);
+  if (index < 0) unknownNames_.emplace_back(name);
+  return index;
+}
+
+Control* Form::Find(std::string_view name) {
+  const int index = Resolve(name);
   return index < 0 ? nullptr : &controls_[static_cast<std::size_t>(index)];
 }
 
 const Control* Form::Find(std::string_view name) const {
-  const int index = IndexOf(name);
+  const int index = Resolve(name);
   return index < 0 ? nullptr : &controls_[static_cast<std::size_t>(index)];
 }
 
@@ -150,6 +156,7 @@ int Form::ShowModal() {
   if (view_) return kResultCancel;  // already modal
   result_.reset();
   OnShow();
+  if (!unknownNames_.empty()) return kResultCancel;
   view_ = CreateFormView(*this);
   int result = kResultCancel;
   if (view_) {
@@ -197,7 +204,7 @@ void Form::Fire(int index, FormEvent event) {
 }
 
 bool Form::UserSetText(std::string_view name, std::string_view text) {
-  const int index = IndexOf(name);
+  const int index = Resolve(name);
   if (index < 0 || !Showing(index)) return false;
   UserSetText(index, text);
   Notify(index);
@@ -205,7 +212,7 @@ bool Form::UserSetText(std::string_view name, std::string_view text) {
 }
 
 bool Form::UserSelect(std::string_view name, int item) {
-  const int index = IndexOf(name);
+  const int index = Resolve(name);
   if (index < 0 || !Showing(index)) return false;
   UserSelect(index, item);
   Notify(index);
@@ -213,7 +220,7 @@ bool Form::UserSelect(std::string_view name, int item) {
 }
 
 bool Form::UserSetCell(std::string_view name, int row, std::string_view text) {
-  const int index = IndexOf(name);
+  const int index = Resolve(name);
   if (index < 0 || !Showing(index)) return false;
   UserSetCell(index, row, text);
   Notify(index);
@@ -221,14 +228,14 @@ bool Form::UserSetCell(std::string_view name, int row, std::string_view text) {
 }
 
 bool Form::UserPress(std::string_view name, FormEvent event) {
-  const int index = IndexOf(name);
+  const int index = Resolve(name);
   if (index < 0 || !Showing(index)) return false;
   Fire(index, event);
   return true;
 }
 
 void Form::Wire(std::string_view control, FormEvent event, std::function<void()> handler) {
-  const int index = IndexOf(control);
+  const int index = Resolve(control);
   if (index >= 0) bindings_.push_back({index, event, std::move(handler)});
 }
 

@@ -1,6 +1,13 @@
 // A live form: the state of its controls, built from a FormDesc, and the
 // handlers wired to them by name.
 //
+// Controls are addressed by name. A name the form does not have is a fault
+// of the code that used it, never a thing to pass over: every such name
+// (an unknown parent in the description, a handler wired to an unknown
+// control, a setter or getter called with one) is kept in UnknownNames(),
+// and a form that has any is not shown (ShowModal gives Cancel at once), so
+// the tests that open every editor catch a misspelt name.
+//
 // The state here is the truth. A realisation (FormView) shows it while the
 // form is modal: the Win32 one with real windows, the headless one for the
 // native tests. Changes made by code while the form is shown are pushed to
@@ -74,13 +81,18 @@ class Form {
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string_view caption);
 
+  // Whether the form has a control of that name: its index, or -1.
   int IndexOf(std::string_view name) const;
+  // The control of that name; null (and the name kept) when there is none.
   Control* Find(std::string_view name);
   const Control* Find(std::string_view name) const;
+  // The names asked for that no control has, in the order they were met.
+  const std::vector<std::string>& UnknownNames() const { return unknownNames_; }
   std::vector<Control>& Controls() { return controls_; }
   const std::vector<Control>& Controls() const { return controls_; }
 
-  // What the code does with the controls; unknown names do nothing.
+  // What the code does with the controls; an unknown name changes nothing
+  // (and is kept, see above).
   void SetVisible(std::string_view name, bool visible);
   void BringToFront(std::string_view name);
   void SetTop(std::string_view name, int top);
@@ -100,7 +112,8 @@ class Form {
   bool Showing(int index) const;
 
   // Shows the form modally: its OnShow runs first. The result of Close, or
-  // kResultCancel when the view ended without one.
+  // kResultCancel when the view ended without one or the form named a
+  // control it does not have.
   int ShowModal();
   bool IsModal() const { return view_ != nullptr && !result_; }
   void Close(int result);
@@ -134,6 +147,8 @@ class Form {
 
  private:
   void Notify(int index);
+  // The index of a control, or -1 with the name kept.
+  int Resolve(std::string_view name) const;
 
   struct Binding {
     int control;
@@ -145,6 +160,7 @@ class Form {
   std::string caption_;
   std::vector<Control> controls_;
   std::vector<Binding> bindings_;
+  mutable std::vector<std::string> unknownNames_;
   std::unique_ptr<FormView> view_;
   std::optional<int> result_;
   int nextZ_ = 1;

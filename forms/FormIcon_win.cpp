@@ -1,6 +1,7 @@
 #include "forms/FormIcon_win.h"
 
-#include "forms/FormPainting_win.h"
+#include "forms/FormPainter.h"
+#include "forms/FormFonts_win.h"
 
 namespace orbidate::forms {
 
@@ -16,7 +17,11 @@ HICON CreatePictureIcon(Picture picture, int size) {
     HGDIOBJ old = SelectObject(dc, color);
     const RECT box{0, 0, size, size};
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    DrawPicture(dc, box, picture);
+    GdiCanvas canvas;
+    SetUpFormCanvas(canvas);
+    canvas.Begin(dc);
+    PaintPicture(canvas, Rect{box.left, box.top, box.right, box.bottom}, picture);
+    canvas.End();
     SelectObject(dc, mask);
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     const RECT page{size / 12, size / 8 - size / 10, size - size / 12, size - size / 24};

@@ -20,26 +20,26 @@
 #include <string>
 #include <vector>
 
+#include <windowsx.h>
+
 #include "forms/Form.h"
-#include "forms/FormPainting_win.h"
 #include "forms/FormIcon_win.h"
+#include "forms/FormPainter.h"
+#include "forms/FormFonts_win.h"
+#include "forms/PaintBuffer_win.h"
+#include "forms/StringGrid_win.h"
+#include "forms/WindowText_win.h"
 #include "plugin/Boundary.h"
 #include "plugin/ModuleInstance_win.h"
+#include "plugin/WindowThunk_win.h"
 
 namespace orbidate::forms {
 namespace {
 
 constexpr char kContainerClass[] = "OrbidateFormContainer";
-constexpr char kGridClass[] = "OrbidateStringGrid";
 constexpr int kFirstControlId = 100;
 constexpr int kManifestResource = 2;
 constexpr int kListDropHeight = 220;
-
-// Grid geometry: two 250-pixel columns, 22-pixel rows, one-pixel lines.
-constexpr int kColumnWidth = 250;
-constexpr int kRowHeight = 22;
-constexpr int kLine = 1;
-constexpr int kRowPitch = kRowHeight + kLine;
 
 class ActivationContext {
  public:
@@ -66,25 +66,30 @@ class ActivationContext {
 
 class Win32View;
 
-// What our own windows know about themselves.
-struct WindowState {
-  Win32View* view;
-  int index;  // -1 for the form
-};
+// A window of the form that paints what it holds: the form itself or a
+// panel (index -1 for the form).
+class ContainerWindow final : public WindowThunk<ContainerWindow> {
+ public:
+  ContainerWindow(Win32View& view, int index) : view_(view), index_(index) {}
 
-struct GridState {
-  int topRow = 0;
-  int scrollX = 0;
-  int current = 0;
-  int anchor = 0;
-  bool dragging = false;
-  HWND editor = nullptr;
-  int editingRow = -1;
-};
+  static bool EnsureClass() {
+    WNDCLASSEXA windowClass{};
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpszClassName = kContainerClass;
+    return RegisterWindowClass(windowClass);
+  }
+  HWND Create(DWORD exStyle, const char* text, DWORD style, const RECT& box, HWND parent, HMENU id) {
+    return CreateAttached(exStyle, kContainerClass, text, style, box.left, box.top, box.right - box.left,
+                          box.bottom - box.top, parent, id);
+  }
 
-LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CALLBACK GridEditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data);
+ private:
+  friend class WindowThunk<ContainerWindow>;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  Win32View& view_;
+  const int index_;
+};
 
 // Flat buttons show their edge only while the mouse is over them: redraw
 // on entering and leaving.
@@ -114,17 +119,7 @@ LRESULT CALLBACK FlatButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM
   });
 }
 
-bool RegisterClasses() {
-  WNDCLASSEXA container{};
-  container.style = CS_DBLCLKS;
-  container.lpfnWndProc = ContainerProc;
-  container.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  container.lpszClassName = kContainerClass;
-  WNDCLASSEXA grid = container;
-  grid.lpfnWndProc = GridProc;
-  grid.lpszClassName = kGridClass;
-  return EnsureWindowClass(container) && EnsureWindowClass(grid);
-}
+bool RegisterClasses() { return ContainerWindow::EnsureClass() && StringGrid::EnsureClass(); }
 
 // Brings a window in front of the siblings it overlaps, and of no other:
 // the z-order of child windows is also their Tab order, which must keep
@@ -145,17 +140,9 @@ void RaiseOverOverlapping(HWND window) {
   }
 }
 
-std::string WindowTextOf(HWND window) {
-  const int length = GetWindowTextLengthA(window);
-  std::string text(static_cast<std::size_t>(std::max(0, length)) + 1, '\0');
-  const int copied = GetWindowTextA(window, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(std::max(0, copied)));
-  return text;
-}
-
 class Win32View final : public FormView {
  public:
-  explicit Win32View(Form& form) : form_(form) {}
+  explicit Win32View(Form& form) : form_(form) { SetUpFormCanvas(canvas_); }
   ~Win32View() override { DestroyWindows(); }
 
   int RunModal() override;
@@ -166,8 +153,6 @@ class Win32View final : public FormView {
   }
 
   LRESULT ContainerMessage(HWND window, int index, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT GridMessage(HWND window, int index, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT GridEditorMessage(HWND editor, int index, UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
   const Control& At(int index) const { return form_.Controls()[static_cast<std::size_t>(index)]; }
@@ -182,16 +167,6 @@ class Win32View final : public FormView {
   void UpdateDefaultButton();
   int RotatedLabelAt(int container, POINT point);
 
-  // The grid.
-  GridState& Grid(int index) { return grids_[static_cast<std::size_t>(index)]; }
-  int VisibleRows(HWND grid) const;
-  int Column1Left(const GridState& g) const { return kColumnWidth + kLine - g.scrollX; }
-  void UpdateScrollBars(HWND grid, int index);
-  void PaintGrid(HWND grid, int index, HDC dc, const RECT& client);
-  void MoveCurrent(HWND grid, int index, int row, bool extend);
-  void BeginEdit(HWND grid, int index, const std::string* replacement);
-  void EndEdit(int index, bool commit);
-  int RowAt(HWND grid, int index, int y) const;
 
   Form& form_;
   HWND window_ = nullptr;
@@ -199,9 +174,11 @@ class Win32View final : public FormView {
   HWND savedFocus_ = nullptr;
   HICON icon_ = nullptr;
   std::vector<HWND> hwnds_;
-  std::vector<std::unique_ptr<WindowState>> states_;
-  std::vector<GridState> grids_;
+  // Our own windows' objects; they outlive the windows.
+  std::vector<std::unique_ptr<ContainerWindow>> containers_;
+  std::vector<std::unique_ptr<StringGrid>> grids_;
   FontCache fonts_;
+  GdiCanvas canvas_;
   bool done_ = false;
   bool syncing_ = false;
   int pressedLabel_ = -1;
@@ -256,10 +233,9 @@ bool Win32View::CreateWindows() {
   const int top = work.top + (work.bottom - work.top - height) / 2;
 
   hwnds_.assign(form_.Controls().size(), nullptr);
-  grids_.assign(form_.Controls().size(), GridState{});
-  states_.push_back(std::make_unique<WindowState>(WindowState{this, -1}));
-  window_ = CreateWindowExA(kExStyle, kContainerClass, form_.Caption().c_str(), kStyle, left, top, width, height,
-                            owner_, nullptr, ModuleInstance(), states_.back().get());
+  containers_.push_back(std::make_unique<ContainerWindow>(*this, -1));
+  window_ = containers_.back()->Create(kExStyle, form_.Caption().c_str(), kStyle,
+                                       RECT{left, top, left + width, top + height}, owner_, nullptr);
   if (window_ == nullptr) return false;
   icon_ = CreatePictureIcon(desc.icon, GetSystemMetrics(SM_CXSMICON));
   if (icon_ != nullptr) SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
@@ -283,9 +259,9 @@ void Win32View::CreateControl(int index) {
   HWND window = nullptr;
   switch (c.kind()) {
     case Kind::Panel:
-      states_.push_back(std::make_unique<WindowState>(WindowState{this, index}));
-      window = CreateWindowExA(WS_EX_CONTROLPARENT, kContainerClass, "", WS_CHILD | WS_CLIPCHILDREN | shown, c.left,
-                               c.top, c.width, c.height, parent, id, ModuleInstance(), states_.back().get());
+      containers_.push_back(std::make_unique<ContainerWindow>(*this, index));
+      window = containers_.back()->Create(WS_EX_CONTROLPARENT, "", WS_CHILD | WS_CLIPCHILDREN | shown,
+                                          RECT{c.left, c.top, c.left + c.width, c.top + c.height}, parent, id);
       break;
     case Kind::LabeledEdit:
       window = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", c.text.c_str(),
@@ -308,10 +284,8 @@ void Win32View::CreateControl(int index) {
       if (window != nullptr) SetWindowSubclass(window, FlatButtonProc, 1, 0);
       break;
     case Kind::StringGrid:
-      states_.push_back(std::make_unique<WindowState>(WindowState{this, index}));
-      window = CreateWindowExA(WS_EX_CLIENTEDGE, kGridClass, "",
-                               WS_CHILD | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN | shown, c.left,
-                               c.top, c.width, c.height, parent, id, ModuleInstance(), states_.back().get());
+      grids_.push_back(std::make_unique<StringGrid>(form_, index, fonts_, canvas_));
+      window = grids_.back()->Create(parent, id);
       break;
     default:
       return;  // painted by its container
@@ -325,7 +299,6 @@ void Win32View::CreateControl(int index) {
     for (const std::string& item : c.items) SendMessageA(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     SendMessageA(window, CB_SETCURSEL, static_cast<WPARAM>(c.selected), 0);
   }
-  if (c.kind() == Kind::StringGrid) UpdateScrollBars(window, index);
   syncing_ = false;
 }
 
@@ -354,8 +327,9 @@ void Win32View::SyncControl(int index) {
       SendMessageA(window, CB_SETCURSEL, static_cast<WPARAM>(c.selected), 0);
       break;
     case Kind::StringGrid:
-      UpdateScrollBars(window, index);
-      InvalidateRect(window, nullptr, FALSE);
+      for (auto& grid : grids_) {
+        if (grid->Handle() == window) grid->Sync();
+      }
       break;
     default:
       InvalidateRect(window, nullptr, FALSE);
@@ -376,7 +350,7 @@ void Win32View::Changed(int index) {
 }
 
 void Win32View::DestroyWindows() {
-  for (GridState& g : grids_) g.editor = nullptr;
+  for (auto& grid : grids_) grid->ForgetEditor();
   if (window_ != nullptr) {
     HWND window = window_;
     window_ = nullptr;
@@ -471,20 +445,21 @@ void Win32View::DrawGlyphButton(const DRAWITEMSTRUCT& item) {
   } else if (hot) {
     DrawEdge(item.hDC, &box, BDR_RAISEDINNER, BF_RECT);
   }
-  DrawGlyph(item.hDC, box, static_cast<Glyph>(At(index).desc->extra));
+  canvas_.Begin(item.hDC);
+  PaintGlyph(canvas_, Rect{box.left, box.top, box.right, box.bottom}, static_cast<Glyph>(At(index).desc->extra));
+  canvas_.End();
 }
 
 int Win32View::RotatedLabelAt(int container, POINT point) {
-  HWND window = Container(container);
-  HDC dc = GetDC(window);
   int found = -1;
   const auto& controls = form_.Controls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
     if (controls[i].parent != container || !controls[i].visible || controls[i].kind() != Kind::RotatedLabel) continue;
-    const RECT box = RotatedLabelBox(dc, form_, static_cast<int>(i), fonts_);
-    if (PtInRect(&box, point)) found = static_cast<int>(i);
+    const Rect box = RotatedLabelBox(canvas_, form_, static_cast<int>(i));
+    if (point.x >= box.left && point.x < box.right && point.y >= box.top && point.y < box.bottom) {
+      found = static_cast<int>(i);
+    }
   }
-  ReleaseDC(window, dc);
   return found;
 }
 
@@ -496,16 +471,14 @@ LRESULT Win32View::ContainerMessage(HWND window, int index, UINT message, WPARAM
     case WM_PRINTCLIENT: {
       PAINTSTRUCT paint{};
       HDC target = message == WM_PAINT ? BeginPaint(window, &paint) : reinterpret_cast<HDC>(wParam);
-      RECT client;
-      GetClientRect(window, &client);
-      HDC buffer = CreateCompatibleDC(target);
-      HBITMAP bitmap = CreateCompatibleBitmap(target, std::max<LONG>(1, client.right), std::max<LONG>(1, client.bottom));
-      HGDIOBJ old = SelectObject(buffer, bitmap);
-      PaintContainer(buffer, form_, index, fonts_, client);
-      BitBlt(target, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-      SelectObject(buffer, old);
-      DeleteObject(bitmap);
-      DeleteDC(buffer);
+      if (target != nullptr) {
+        RECT client;
+        GetClientRect(window, &client);
+        const PaintBuffer buffer(target, client);
+        canvas_.Begin(buffer.Dc());
+        PaintContainer(canvas_, form_, index, Rect{0, 0, client.right, client.bottom});
+        canvas_.End();
+      }
       if (message == WM_PAINT) EndPaint(window, &paint);
       return 0;
     }
@@ -519,7 +492,7 @@ LRESULT Win32View::ContainerMessage(HWND window, int index, UINT message, WPARAM
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-      const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       const int label = pressedLabel_ < 0 ? RotatedLabelAt(index, point) : -1;
       if (label >= 0) {
         pressedLabel_ = label;
@@ -583,329 +556,8 @@ LRESULT Win32View::ContainerMessage(HWND window, int index, UINT message, WPARAM
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// ---- The string grid -------------------------------------------------------
-
-int Win32View::VisibleRows(HWND grid) const {
-  RECT client;
-  GetClientRect(grid, &client);
-  return std::max(1, static_cast<int>(client.bottom) / kRowPitch);
-}
-
-void Win32View::UpdateScrollBars(HWND grid, int index) {
-  GridState& g = Grid(index);
-  const int rows = static_cast<int>(At(index).cells.size());
-  RECT client;
-  GetClientRect(grid, &client);
-  SCROLLINFO vertical{sizeof vertical, SIF_RANGE | SIF_PAGE | SIF_POS, 0, rows - 1,
-                      static_cast<UINT>(VisibleRows(grid)), 0, 0};
-  g.topRow = std::clamp(g.topRow, 0, std::max(0, rows - VisibleRows(grid)));
-  vertical.nPos = g.topRow;
-  SetScrollInfo(grid, SB_VERT, &vertical, TRUE);
-  const int total = 2 * kColumnWidth + 2 * kLine;
-  g.scrollX = std::clamp(g.scrollX, 0, std::max(0, total - static_cast<int>(client.right)));
-  SCROLLINFO horizontal{sizeof horizontal, SIF_RANGE | SIF_PAGE | SIF_POS, 0, total - 1,
-                        static_cast<UINT>(std::max<LONG>(1, client.right)), g.scrollX, 0};
-  SetScrollInfo(grid, SB_HORZ, &horizontal, TRUE);
-}
-
-void Win32View::PaintGrid(HWND grid, int index, HDC dc, const RECT& client) {
-  const Control& c = At(index);
-  const GridState& g = Grid(index);
-  HBRUSH white = CreateSolidBrush(ToColorRef(c.desc->color));
-  FillRect(dc, &client, white);
-  DeleteObject(white);
-  HFONT font = fonts_.Get(EffectiveFont(form_, index));
-  HGDIOBJ oldFont = SelectObject(dc, font);
-  SetBkMode(dc, TRANSPARENT);
-  const bool focused = GetFocus() == grid;
-  const int low = std::min(g.anchor, g.current), high = std::max(g.anchor, g.current);
-  const COLORREF lineColor = RGB(0xC0, 0xC0, 0xC0);
-  const COLORREF fixedLine = RGB(0x80, 0x80, 0x80);
-  const int col1 = Column1Left(g);
-  for (int row = g.topRow; row < static_cast<int>(c.cells.size()); ++row) {
-    const int top = (row - g.topRow) * kRowPitch;
-    if (top >= client.bottom) break;
-    const auto& cells = c.cells[static_cast<std::size_t>(row)];
-    // Column 1 first: the fixed column 0 covers it when scrolled left.
-    RECT cell1{col1, top, col1 + kColumnWidth, top + kRowHeight};
-    const bool selected = row >= low && row <= high;
-    COLORREF background = ToColorRef(c.desc->color), text = ToColorRef(EffectiveFont(form_, index).color);
-    if (selected && !(row == g.current && !focused && low == high)) {
-      background = GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
-      text = focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text;
-    }
-    HBRUSH brush = CreateSolidBrush(background);
-    FillRect(dc, &cell1, brush);
-    DeleteObject(brush);
-    SetTextColor(dc, text);
-    RECT inner{cell1.left + 2, cell1.top, cell1.right - 2, cell1.bottom};
-    DrawTextA(dc, cells[1].data(), static_cast<int>(cells[1].size()), &inner,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-    if (focused && row == g.current) DrawFocusRect(dc, &cell1);
-    RECT rightLine{cell1.right, top, cell1.right + kLine, top + kRowPitch};
-    HBRUSH lines = CreateSolidBrush(lineColor);
-    FillRect(dc, &rightLine, lines);
-    RECT bottom1{cell1.left, cell1.bottom, cell1.right + kLine, cell1.bottom + kLine};
-    FillRect(dc, &bottom1, lines);
-    DeleteObject(lines);
-
-    RECT cell0{0, top, kColumnWidth, top + kRowHeight};
-    brush = CreateSolidBrush(ToColorRef(c.desc->color2));
-    FillRect(dc, &cell0, brush);
-    DeleteObject(brush);
-    SetTextColor(dc, ToColorRef(EffectiveFont(form_, index).color));
-    inner = RECT{cell0.left + 2, cell0.top, cell0.right - 2, cell0.bottom};
-    DrawTextA(dc, cells[0].data(), static_cast<int>(cells[0].size()), &inner,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-    HBRUSH fixed = CreateSolidBrush(fixedLine);
-    RECT line0{cell0.right, top, cell0.right + kLine, top + kRowPitch};
-    FillRect(dc, &line0, fixed);
-    RECT bottom0{0, cell0.bottom, cell0.right, cell0.bottom + kLine};
-    FillRect(dc, &bottom0, fixed);
-    DeleteObject(fixed);
-  }
-  SelectObject(dc, oldFont);
-}
-
-int Win32View::RowAt(HWND, int index, int y) const {
-  const GridState& g = grids_[static_cast<std::size_t>(index)];
-  const int row = g.topRow + y / kRowPitch;
-  return std::clamp(row, 0, std::max(0, static_cast<int>(At(index).cells.size()) - 1));
-}
-
-void Win32View::MoveCurrent(HWND grid, int index, int row, bool extend) {
-  GridState& g = Grid(index);
-  const int rows = static_cast<int>(At(index).cells.size());
-  if (rows == 0) return;
-  g.current = std::clamp(row, 0, rows - 1);
-  if (!extend) g.anchor = g.current;
-  const int visible = VisibleRows(grid);
-  if (g.current < g.topRow) g.topRow = g.current;
-  if (g.current >= g.topRow + visible) g.topRow = g.current - visible + 1;
-  UpdateScrollBars(grid, index);
-  InvalidateRect(grid, nullptr, FALSE);
-}
-
-void Win32View::BeginEdit(HWND grid, int index, const std::string* replacement) {
-  GridState& g = Grid(index);
-  if (g.editor != nullptr) return;
-  g.anchor = g.current;
-  MoveCurrent(grid, index, g.current, false);
-  const int top = (g.current - g.topRow) * kRowPitch;
-  const std::string& text = replacement != nullptr ? *replacement : At(index).cells[static_cast<std::size_t>(g.current)][1];
-  g.editingRow = g.current;
-  g.editor = CreateWindowExA(0, "EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, Column1Left(g) + 1,
-                             top + 1, kColumnWidth - 2, kRowHeight - 2, grid, nullptr, ModuleInstance(), nullptr);
-  if (g.editor == nullptr) return;
-  SendMessageA(g.editor, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(EffectiveFont(form_, index))), FALSE);
-  SetWindowSubclass(g.editor, GridEditorProc, 1, static_cast<DWORD_PTR>(index));
-  SetFocus(g.editor);
-  const int end = static_cast<int>(text.size());
-  SendMessageA(g.editor, EM_SETSEL, replacement != nullptr ? end : 0, end);
-}
-
-void Win32View::EndEdit(int index, bool commit) {
-  GridState& g = Grid(index);
-  HWND editor = g.editor;
-  if (editor == nullptr) return;
-  g.editor = nullptr;
-  if (commit && g.editingRow >= 0) form_.UserSetCell(index, g.editingRow, WindowTextOf(editor));
-  g.editingRow = -1;
-  HWND grid = GetParent(editor);
-  const bool hadFocus = GetFocus() == editor;
-  DestroyWindow(editor);
-  if (hadFocus) SetFocus(grid);
-  InvalidateRect(grid, nullptr, FALSE);
-}
-
-LRESULT Win32View::GridEditorMessage(HWND editor, int index, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_GETDLGCODE: {
-      // Enter and Escape end the cell's edit; Tab still leaves the grid (the
-      // lost focus keeps the text).
-      const auto* pending = reinterpret_cast<const MSG*>(lParam);
-      const bool endKey = pending != nullptr && pending->message == WM_KEYDOWN &&
-                          (pending->wParam == VK_RETURN || pending->wParam == VK_ESCAPE);
-      return (endKey ? DLGC_WANTALLKEYS : 0) | DefSubclassProc(editor, message, wParam, lParam);
-    }
-    case WM_KEYDOWN:
-      if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
-        EndEdit(index, wParam == VK_RETURN);
-        return 0;
-      }
-      break;
-    case WM_CHAR:
-      if (wParam == '\r' || wParam == 27) return 0;  // no beep
-      break;
-    case WM_KILLFOCUS:
-      EndEdit(index, true);  // destroys the editor; nothing after this
-      return 0;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(editor, GridEditorProc, 1);
-      break;
-    default:
-      break;
-  }
-  return DefSubclassProc(editor, message, wParam, lParam);
-}
-
-LRESULT Win32View::GridMessage(HWND grid, int index, UINT message, WPARAM wParam, LPARAM lParam) {
-  GridState& g = Grid(index);
-  switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC target = BeginPaint(grid, &paint);
-      RECT client;
-      GetClientRect(grid, &client);
-      HDC buffer = CreateCompatibleDC(target);
-      HBITMAP bitmap = CreateCompatibleBitmap(target, std::max<LONG>(1, client.right), std::max<LONG>(1, client.bottom));
-      HGDIOBJ old = SelectObject(buffer, bitmap);
-      PaintGrid(grid, index, buffer, client);
-      BitBlt(target, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-      SelectObject(buffer, old);
-      DeleteObject(bitmap);
-      DeleteDC(buffer);
-      EndPaint(grid, &paint);
-      return 0;
-    }
-    case WM_SIZE:
-      UpdateScrollBars(grid, index);
-      return 0;
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-      InvalidateRect(grid, nullptr, FALSE);
-      return 0;
-    case WM_VSCROLL:
-    case WM_MOUSEWHEEL: {
-      int top = g.topRow;
-      if (message == WM_MOUSEWHEEL) {
-        top -= GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3;
-      } else {
-        switch (LOWORD(wParam)) {
-          case SB_LINEUP: --top; break;
-          case SB_LINEDOWN: ++top; break;
-          case SB_PAGEUP: top -= VisibleRows(grid); break;
-          case SB_PAGEDOWN: top += VisibleRows(grid); break;
-          case SB_THUMBTRACK:
-          case SB_THUMBPOSITION: top = HIWORD(wParam); break;
-          default: break;
-        }
-      }
-      EndEdit(index, true);
-      g.topRow = top;
-      UpdateScrollBars(grid, index);
-      InvalidateRect(grid, nullptr, FALSE);
-      return 0;
-    }
-    case WM_HSCROLL: {
-      int x = g.scrollX;
-      switch (LOWORD(wParam)) {
-        case SB_LINELEFT: x -= 16; break;
-        case SB_LINERIGHT: x += 16; break;
-        case SB_PAGELEFT: x -= 100; break;
-        case SB_PAGERIGHT: x += 100; break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: x = HIWORD(wParam); break;
-        default: break;
-      }
-      EndEdit(index, true);
-      g.scrollX = x;
-      UpdateScrollBars(grid, index);
-      InvalidateRect(grid, nullptr, FALSE);
-      return 0;
-    }
-    case WM_LBUTTONDOWN: {
-      SetFocus(grid);
-      const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
-      if (x < kColumnWidth + kLine) return 0;  // the fixed column takes no selection
-      MoveCurrent(grid, index, RowAt(grid, index, y), (wParam & MK_SHIFT) != 0);
-      g.dragging = true;
-      SetCapture(grid);
-      return 0;
-    }
-    case WM_MOUSEMOVE:
-      if (g.dragging) MoveCurrent(grid, index, RowAt(grid, index, static_cast<short>(HIWORD(lParam))), true);
-      return 0;
-    case WM_LBUTTONUP:
-      if (g.dragging) {
-        g.dragging = false;
-        ReleaseCapture();
-      }
-      return 0;
-    case WM_LBUTTONDBLCLK:
-      if (static_cast<short>(LOWORD(lParam)) >= kColumnWidth + kLine) {
-        MoveCurrent(grid, index, RowAt(grid, index, static_cast<short>(HIWORD(lParam))), false);
-        BeginEdit(grid, index, nullptr);
-      }
-      return 0;
-    case WM_KEYDOWN: {
-      const bool shift = GetKeyState(VK_SHIFT) < 0;
-      switch (wParam) {
-        case VK_UP: MoveCurrent(grid, index, g.current - 1, shift); return 0;
-        case VK_DOWN: MoveCurrent(grid, index, g.current + 1, shift); return 0;
-        case VK_PRIOR: MoveCurrent(grid, index, g.current - VisibleRows(grid), shift); return 0;
-        case VK_NEXT: MoveCurrent(grid, index, g.current + VisibleRows(grid), shift); return 0;
-        case VK_HOME: MoveCurrent(grid, index, 0, shift); return 0;
-        case VK_END: MoveCurrent(grid, index, static_cast<int>(At(index).cells.size()) - 1, shift); return 0;
-        case VK_F2: BeginEdit(grid, index, nullptr); return 0;
-        default: break;
-      }
-      break;
-    }
-    case WM_CHAR:
-      if (wParam >= 32 && wParam != 127) {
-        const std::string typed(1, static_cast<char>(wParam));
-        BeginEdit(grid, index, &typed);
-      }
-      return 0;
-    default:
-      break;
-  }
-  return DefWindowProcA(grid, message, wParam, lParam);
-}
-
-WindowState* StateOf(HWND window, UINT message, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* state = static_cast<WindowState*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
-    return state;
-  }
-  return reinterpret_cast<WindowState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
-LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return AtBoundary(LRESULT{0}, [&]() -> LRESULT {
-    WindowState* state = StateOf(window, message, lParam);
-    if (message == WM_NCDESTROY) SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-    if (state == nullptr || message == WM_NCCREATE || message == WM_NCDESTROY) {
-      return DefWindowProcA(window, message, wParam, lParam);
-    }
-    return state->view->ContainerMessage(window, state->index, message, wParam, lParam);
-  });
-}
-
-LRESULT CALLBACK GridProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return AtBoundary(LRESULT{0}, [&]() -> LRESULT {
-    WindowState* state = StateOf(window, message, lParam);
-    if (message == WM_NCDESTROY) SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-    if (state == nullptr || message == WM_NCCREATE || message == WM_NCDESTROY) {
-      return DefWindowProcA(window, message, wParam, lParam);
-    }
-    return state->view->GridMessage(window, state->index, message, wParam, lParam);
-  });
-}
-
-LRESULT CALLBACK GridEditorProc(HWND editor, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-  return AtBoundary(LRESULT{0}, [&]() -> LRESULT {
-    HWND grid = GetParent(editor);
-    auto* state = reinterpret_cast<WindowState*>(GetWindowLongPtrA(grid, GWLP_USERDATA));
-    if (state == nullptr) return DefSubclassProc(editor, message, wParam, lParam);
-    return state->view->GridEditorMessage(editor, static_cast<int>(data), message, wParam, lParam);
-  });
+LRESULT ContainerWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return view_.ContainerMessage(hwnd_, index_, message, wParam, lParam);
 }
 
 }  // namespace

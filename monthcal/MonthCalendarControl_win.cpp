@@ -4,7 +4,6 @@
 #include <windowsx.h>
 
 #include "monthcal/CalendarPainter.h"
-#include "plugin/Boundary.h"
 #include "plugin/ModuleInstance_win.h"
 
 namespace orbidate {
@@ -39,55 +38,35 @@ int WindowDpi(HWND hwnd) {
   return dpi > 0 ? dpi : 96;
 }
 
-MonthCalendarControl* MonthCalendarControl::Create(HWND parent, MonthCalendar& calendar, MessageNesting* nesting) {
+MonthCalendarControl* MonthCalendarControl::Create(HWND parent, MonthCalendar& calendar, MessageDepth* outer) {
   WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
   windowClass.style = CS_HREDRAW | CS_VREDRAW;  // the layout depends on the whole size
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = ModuleInstance();
-  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   windowClass.lpszClassName = kClassName;
-  if (!EnsureWindowClass(windowClass)) return nullptr;
+  if (!RegisterWindowClass(windowClass)) return nullptr;
 
-  auto* control = new MonthCalendarControl(calendar, nesting);
+  auto* control = new MonthCalendarControl(calendar, outer);
   RECT client{};
   GetClientRect(parent, &client);
-  HWND hwnd = CreateWindowExA(0, kClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, client.right,
-                              client.bottom, parent, nullptr, ModuleInstance(), control);
-  if (hwnd == nullptr) {
+  if (control->CreateAttached(0, kClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, client.right,
+                              client.bottom, parent) == nullptr) {
     delete control;
     return nullptr;
   }
   return control;
 }
 
-MonthCalendarControl::MonthCalendarControl(MonthCalendar& calendar, MessageNesting* nesting)
-    : calendar_(calendar), nesting_(nesting) {}
+MonthCalendarControl::MonthCalendarControl(MonthCalendar& calendar, MessageDepth* outer)
+    : WindowThunk(outer), calendar_(calendar) {}
 
 MonthCalendarControl::~MonthCalendarControl() { calendar_.SetChangedHook(nullptr); }
 
-LRESULT CALLBACK MonthCalendarControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return AtBoundary<LRESULT>(0, [&]() -> LRESULT {
-    if (message == WM_NCCREATE) {
-      auto* created = static_cast<MonthCalendarControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-      created->hwnd_ = hwnd;
-      SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-    }
-    auto* control = reinterpret_cast<MonthCalendarControl*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (control == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
-    MessageNesting* nesting = control->nesting_;
-    if (nesting != nullptr) nesting->EnterMessage();
-    ++control->depth_;
-    const LRESULT result = control->Handle(message, wParam, lParam);
-    // The object outlives every message that runs on it, even when its
-    // window was destroyed underneath (by a host script run from a handler).
-    if (--control->depth_ == 0 && control->windowGone_) delete control;
-    if (nesting != nullptr) nesting->LeaveMessage();
-    return result;
-  });
+// The object outlives every message that runs on it, even when its window
+// was destroyed underneath (by a host script run from a handler).
+void MonthCalendarControl::OutermostMessageReturned() {
+  if (windowGone_) delete this;
 }
 
-LRESULT MonthCalendarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MonthCalendarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE: calendar_.SetChangedHook([hwnd = hwnd_] { InvalidateRect(hwnd, nullptr, FALSE); }); return 0;
     case WM_ERASEBKGND: return 1;  // painted double-buffered
@@ -141,11 +120,9 @@ LRESULT MonthCalendarControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
       return 0;
     case WM_NCDESTROY:
       calendar_.SetChangedHook(nullptr);
-      SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
       windowGone_ = true;
-      hwnd_ = nullptr;
       return 0;
-    default: return DefWindowProcA(hwnd_, message, wParam, lParam);
+    default: return DefaultMessage(message, wParam, lParam);
   }
 }
 

@@ -5,7 +5,7 @@
 // button: under Wine every popup window is a window of the X server, which
 // would cost a calendar that is never pointed at more than the rest of its
 // creation.
-// The window owns this object; it goes with the window.
+// The window owns this object; it goes with the window (WindowThunk).
 //
 // Besides the C++ calls, the window answers three messages of its own, so
 // that tests and tools can find where to click:
@@ -23,6 +23,7 @@
 #include "canvas/GdiCanvas_win.h"
 #include "monthcal/CalendarLayout.h"
 #include "monthcal/MonthCalendar.h"
+#include "plugin/WindowThunk_win.h"
 
 namespace orbidate {
 
@@ -30,26 +31,14 @@ inline constexpr UINT kCalendarGetDayRect = WM_USER + 0x120;
 inline constexpr UINT kCalendarGetPartRect = WM_USER + 0x121;
 inline constexpr UINT kCalendarGetListItemRect = WM_USER + 0x122;
 
-// Told of every message the control handles, before and after; the calendar
-// window counts them so that it is never released under a running handler.
-class MessageNesting {
- public:
-  virtual void EnterMessage() = 0;
-  // May release the calendar window (and this control): the control touches
-  // nothing of its own after this call.
-  virtual void LeaveMessage() = 0;
-
- protected:
-  ~MessageNesting() = default;
-};
-
-class MonthCalendarControl {
+class MonthCalendarControl final : public WindowThunk<MonthCalendarControl> {
  public:
   // A child window of `parent`, filling nothing yet (the caller sizes it).
-  // `calendar` and `nesting` must outlive the window. Null on failure.
-  static MonthCalendarControl* Create(HWND parent, MonthCalendar& calendar, MessageNesting* nesting);
+  // `calendar` and `outer` must outlive the window. The control's messages
+  // count as messages of `outer` (the calendar window), which is thus never
+  // released under one of them. Null on failure.
+  static MonthCalendarControl* Create(HWND parent, MonthCalendar& calendar, MessageDepth* outer);
 
-  HWND Handle() const { return hwnd_; }
   // The layout for the current size, fonts and state.
   const CalendarLayout& Layout();
   std::optional<RECT> DayRect(DayNumber day);
@@ -64,10 +53,13 @@ class MonthCalendarControl {
   HWND Tooltip() const { return tooltip_; }
 
  private:
-  MonthCalendarControl(MonthCalendar& calendar, MessageNesting* nesting);
-  ~MonthCalendarControl();
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  friend class WindowThunk<MonthCalendarControl>;
+  MonthCalendarControl(MonthCalendar& calendar, MessageDepth* outer);
+  // The window owns the control: it goes once the window is gone and no
+  // message runs on it any more.
+  ~MonthCalendarControl() override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void OutermostMessageReturned() override;
   void OnPaint();
   void OnButtonDown(MouseButton button, WPARAM wParam, LPARAM lParam);
   void OnLeftButtonUp(WPARAM wParam, LPARAM lParam);
@@ -77,8 +69,6 @@ class MonthCalendarControl {
   void RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam);
 
   MonthCalendar& calendar_;
-  MessageNesting* nesting_;
-  HWND hwnd_ = nullptr;
   HWND tooltip_ = nullptr;
   GdiCanvas canvas_;
   CalendarLayout layout_;
@@ -86,7 +76,6 @@ class MonthCalendarControl {
   BackBuffer buffer_;
   bool trackingLeave_ = false;
   bool releasingCapture_ = false;
-  int depth_ = 0;
   bool windowGone_ = false;
 };
 

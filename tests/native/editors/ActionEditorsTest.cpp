@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "editors/TFormDATA.h"
-#include "editors/TFormFree.h"
+#include "plugin/entry/ActionTable.h"
 #include "plugin/Localization.h"
+#include "support/FakeDialogs.h"
+#include "support/RecordingHost.h"
 #include "support/TempFile.h"
 #include "EditorRun.h"
 
@@ -14,6 +15,8 @@ namespace orbidate {
 namespace {
 
 using testing::EditorRun;
+using testing::FakeDialogs;
+using testing::RecordingHost;
 using testing::RunEditor;
 using testing::SlotTexts;
 using testing::TempFile;
@@ -34,10 +37,6 @@ struct Editor {
   int id;
   const char* name;
   bool data;
-  const char* group;
-  std::vector<const char*> hidden;
-  const char* moved;
-  int movedTop;
   const char* infoCode;
   const char* info;
   std::vector<Field> fields;
@@ -48,68 +47,67 @@ const std::vector<std::string> kSevenRows(7), kTwelveRows(12);
 
 const Field kColor{"LEdit17", 1, nullptr, "030*", "Цвет:", Kind::Text, {}};
 const Field kSubroutine{"LEdit17", 1, nullptr, "051*", "Подпрограмма:", Kind::Text, {}};
-const std::vector<const char*> kMiddleVariableOnly = {"Panel21", "Panel19", "SpeedButton2"};
 
 const std::vector<Editor>& Editors() {
   static const std::vector<Editor> editors = {
-      {1, "OrbidateCreate", true, "Panel3", {}, nullptr, 0, "011*",
+      {1, "OrbidateCreate", true, "011*",
        "Создать или удалить объект, назначить короткие названия дней календаря.",
        {{"ComboBox1", 1, "Label1", "002*", "Создать/Удалить:", Kind::Choice, {"Create", "Delete"}},
         {"StringGrid1", 2, "Label2", "003*", "Сокращённые имена дней недели:", Kind::Grid, kSevenRows}}},
-      {2, "OrbidateNameMounths", true, "Panel2", {}, nullptr, 0, "025*",
+      {2, "OrbidateNameMounths", true, "025*",
        "Назначить короткие названия месяцев календаря.",
        {{"StringGrid2", 1, "Label8", "012*", "Сокращённые имена месяцев (опционально):", Kind::Grid,
          kTwelveRows}}},
-      {3, "OrbidateFont", false, "Panel5", {"Panel21", "Panel2"}, "Panel19", 48, "027*",
+      {3, "OrbidateFont", false, "027*",
        "Установить шрифт заголовка календаря.",
        {{"LEdit16", 1, nullptr, "026*", "Шрифт заголовка календаря:", Kind::Text, {}}}},
-      {4, "OrbidateDayFont", false, "Panel5", {"Panel21", "Panel2"}, "Panel19", 48, "029*",
+      {4, "OrbidateDayFont", false, "029*",
        "Установить шрифт дней календаря.",
        {{"LEdit16", 1, nullptr, "028*", "Шрифт календаря:", Kind::Text, {}}}},
-      {5, "OrbiFontSelColor", false, "Panel5", {"Panel21", "Panel19"}, nullptr, 0, "031*",
+      {5, "OrbiFontSelColor", false, "031*",
        "Установить цвет шрифта выбранного периода дат на календаре.", {kColor}},
-      {6, "OrbiDateSelColor", false, "Panel5", {"Panel21", "Panel19"}, nullptr, 0, "032*",
+      {6, "OrbiDateSelColor", false, "032*",
        "Установить цвет фона выбранного периода дат на календаре.", {kColor}},
-      {7, "OrbiFieldColor", false, "Panel3", {}, nullptr, 0, "036*", "Установить градиентный цвет поля календаря.",
+      {7, "OrbiFieldColor", false, "036*", "Установить градиентный цвет поля календаря.",
        {{"LEdit2", 1, nullptr, "033*", "1 цвет:", Kind::Text, {}},
         {"LEdit3", 2, nullptr, "034*", "2 цвет:", Kind::Text, {}},
         {"ComboBox1", 3, "Label7", "035*", "Направление градиента:", Kind::Choice, {"Vertical", "Horizontal"}}}},
-      {8, "OrbiHeaderColor", false, "Panel3", {}, nullptr, 0, "037*",
+      {8, "OrbiHeaderColor", false, "037*",
        "Установить градиентный цвет заголовка календаря.",
        {{"LEdit2", 1, nullptr, "033*", "1 цвет:", Kind::Text, {}},
         {"LEdit3", 2, nullptr, "034*", "2 цвет:", Kind::Text, {}},
         {"ComboBox1", 3, "Label7", "035*", "Направление градиента:", Kind::Choice, {"Vertical", "Horizontal"}}}},
-      {9, "OrbiMultiSelect", false, "Panel8", {}, nullptr, 0, "039*",
+      {9, "OrbiMultiSelect", false, "039*",
        "Установить множественный выбор дат (Default - False).",
        {{"ComboBox2", 1, "Label1", "038*", "Множественный выбор:", Kind::Choice, kTrueFalse}}},
-      {10, "OrbidateGetDate", false, "Panel5", {"SpeedButton19", "SpeedButton2", "Panel19"}, nullptr, 0, "042*",
+      {10, "OrbidateGetDate", false, "042*",
        "Получить в переменную результат выбора (выбор календаря) и выполнить подпрограмму при выборе даты.",
        {{"LEdit15", 1, nullptr, "040*", "Подпрограмма при выборе даты:", Kind::Text, {}},
         {"LEdit17", 2, nullptr, "041*", "Переменная для выбранной даты:", Kind::Text, {}}}},
-      {11, "OrbidateSetMonth", false, "Panel8", {}, nullptr, 0, "044*", "Открыть календарь на указанном месяце.",
+      {11, "OrbidateSetMonth", false, "044*", "Открыть календарь на указанном месяце.",
        {{"ComboBox2", 1, "Label1", "043*", "Месяц:", Kind::Choice,
          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}}}},
-      {12, "OrbidateSetYear", false, "Panel5", kMiddleVariableOnly, nullptr, 0, "046*",
+      {12, "OrbidateSetYear", false, "046*",
        "Открыть календарь на указанном годе.",
        {{"LEdit17", 1, nullptr, "045*", "Год (1800 - 3000):", Kind::Text, {}}}},
-      {13, "OrbiWeekEndColor", false, "Panel5", {"Panel21", "Panel19"}, nullptr, 0, "047*",
+      {13, "OrbiWeekEndColor", false, "047*",
        "Установить цвет шрифта нерабочих дней.", {kColor}},
-      {14, "OrbiStartDay", false, "Panel8", {}, nullptr, 0, "049*", "Установить день начала недели на календаре.",
+      {14, "OrbiStartDay", false, "049*", "Установить день начала недели на календаре.",
        {{"ComboBox2", 1, "Label1", "048*", "День недели:", Kind::Choice, {"1", "2", "3", "4", "5", "6", "7"}}}},
-      {15, "OrbiInActiveDay", false, "Panel9", {}, nullptr, 0, "050*", "Установить выходные и рабочие дни.",
+      {15, "OrbiInActiveDay", false, "050*", "Установить выходные и рабочие дни.",
        {{"ComboBox3", 1, "Label2", "048*", "День недели", Kind::Choice,
          {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}},
         {"ComboBox4", 2, "Label3", "000*", "True\\False:", Kind::Choice, kTrueFalse}}},
-      {16, "OrbiSubMonthSelect", false, "Panel5", kMiddleVariableOnly, nullptr, 0, "052*",
+      {16, "OrbiSubMonthSelect", false, "052*",
        "Выполнить подпрограмму при выборе месяца.", {kSubroutine}},
-      {17, "OrbiSubYearSelect", false, "Panel5", kMiddleVariableOnly, nullptr, 0, "053*",
+      {17, "OrbiSubYearSelect", false, "053*",
        "Выполнить подпрограмму при выборе года.", {kSubroutine}},
-      {18, "OrbiSubRightClick", false, "Panel5", kMiddleVariableOnly, nullptr, 0, "054*",
+      {18, "OrbiSubRightClick", false, "054*",
        "Выполнить подпрограмму при правом клике мышкой по календарю.", {kSubroutine}},
-      {19, "OrbiColorBox", false, "Panel5", {"Panel1", "Panel21", "Panel19", "SpeedButton2"}, nullptr, 0, "056*",
+      {19, "OrbiColorBox", false, "056*",
        "Вызвать окно диалога выбора цвета, выбрать цвет и сохранить его в переменной.",
        {{"LEdit17", 0, nullptr, "055*", "Имя переменной для цвета:", Kind::Text, {}}}},
-      {20, "OrbiFontBox", false, "Panel5", {"Panel1", "Panel21", "Panel19", "SpeedButton2"}, nullptr, 0, "058*",
+      {20, "OrbiFontBox", false, "058*",
        "Вызвать окно диалога выбора шрифта, выбрать шрифт и сохранить его в переменной.",
        {{"LEdit17", 0, nullptr, "057*", "Имя переменной для шрифта:", Kind::Text, {}}}},
   };
@@ -145,41 +143,86 @@ std::string ShownValue(const Field& f, std::size_t slot) {
   return {};
 }
 
-TEST(ActionEditors, EachEditorShowsItsGroupAndRowsAsLaidOut) {
-  const std::vector<const char*> freeGroups = {"Panel5", "Panel3", "Panel8", "Panel9"};
-  const std::vector<const char*> dataGroups = {"Panel3", "Panel2"};
+// Each editor shows one field group, in front of the groups that share its
+// place, with its fields in view; DialogLayoutTest checks what it leaves
+// is a layout.
+TEST(ActionEditors, EachEditorShowsOneGroupWithItsFields) {
   for (const Editor& e : Editors()) {
     SCOPED_TRACE(e.name);
-    RunEditor(e.id, {}, [&](TEditorDialog& dialog) {
+    RunEditor(e.id, {}, [&](TEditorDialog& dialog) -> int {
       EXPECT_EQ(dialog.Caption(), e.name);
       EXPECT_EQ(dialog.Desc().className, e.data ? "TFormDATA" : "TFormFree");
-      EXPECT_EQ(dialog.Desc().clientWidth, 524);
-      EXPECT_EQ(dialog.Desc().clientHeight, e.data ? 428 : 334);
-      EXPECT_EQ(e.data ? static_cast<forms::Form*>(FormDATA) : static_cast<forms::Form*>(FormFree), &dialog);
-      for (const char* group : e.data ? dataGroups : freeGroups) {
-        EXPECT_EQ(dialog.Find(group)->visible, std::string_view(group) == e.group) << group;
-      }
-      // The group shown is in front of the others that share its place.
+      const forms::Control* shown = nullptr;
       for (const forms::Control& c : dialog.Controls()) {
-        if (c.parent < 0 && c.desc->top == 56 && c.desc->name != e.group) {
-          EXPECT_LT(c.zOrder, dialog.Find(e.group)->zOrder);
+        if (c.parent < 0 && c.desc->top == 56 && c.visible) shown = &c;
+      }
+      if (shown == nullptr) {
+        ADD_FAILURE() << "no group shown";
+        return forms::kResultCancel;
+      }
+      for (const forms::Control& c : dialog.Controls()) {
+        if (c.parent < 0 && c.desc->top == 56 && &c != shown) {
+          EXPECT_LT(c.zOrder, shown->zOrder) << c.desc->name;
         }
       }
       EXPECT_EQ(dialog.Find("Panel1")->visible, HasRectangleRow(e));
-      for (const char* hidden : e.hidden) EXPECT_FALSE(dialog.Find(hidden)->visible) << hidden;
       for (const Field& f : e.fields) {
         EXPECT_TRUE(dialog.Showing(dialog.IndexOf(f.control))) << f.control;
-      }
-      if (e.moved != nullptr) {
-        EXPECT_EQ(dialog.Find(e.moved)->top, e.movedTop);
       }
       EXPECT_EQ(dialog.Find("LabelCommand")->caption, e.name);
       EXPECT_EQ(dialog.Find("GradientLabel")->width, 15 * static_cast<int>(std::string_view(e.name).size()));
       return forms::kResultCancel;
     });
-    EXPECT_EQ(FormFree, nullptr);
-    EXPECT_EQ(FormDATA, nullptr);
   }
+}
+
+// What the editors of the font actions and of OrbiGetDate show of their
+// group, read off the original dialogs.
+TEST(ActionEditors, RowsShownOfTheFontAndGetDateEditors) {
+  RunEditor(3, {}, [](TEditorDialog& dialog) {
+    EXPECT_TRUE(dialog.Showing(dialog.IndexOf("Panel19")));
+    EXPECT_EQ(dialog.Find("Panel19")->top, 48);  // the font row takes the middle place
+    EXPECT_FALSE(dialog.Find("Panel21")->visible);
+    EXPECT_FALSE(dialog.Find("Panel2")->visible);
+    return forms::kResultCancel;
+  });
+  RunEditor(10, {}, [](TEditorDialog& dialog) {
+    EXPECT_FALSE(dialog.Find("Panel19")->visible);
+    EXPECT_FALSE(dialog.Find("SpeedButton19")->visible);  // no colour buttons
+    EXPECT_FALSE(dialog.Find("SpeedButton2")->visible);
+    EXPECT_TRUE(dialog.Showing(dialog.IndexOf("SpeedButton1")));  // the variable button stays
+    return forms::kResultCancel;
+  });
+}
+
+// Every name an editor uses, in its description, its handler tables, its
+// layout and its handlers, is a control of its dialog: each editor opens,
+// and every handler of it runs to its end (the host and the dialogs answer
+// every request), without an unknown name.
+TEST(ActionEditors, EveryEditorAndEveryHandlerNamesOnlyControlsItHas) {
+  RecordingHost::Current().Reset();
+  RecordingHost::Current().Register();
+  RecordingHost::Current().accessAnswer = "Chosen";
+  FakeDialogs dialogs;
+  SetEditorStandardDialogs(&dialogs);
+  for (int id = 1; FindAction(id) != nullptr; ++id) {
+    SCOPED_TRACE(id);
+    const EditorRun run = RunEditor(id, SlotTexts(4, std::string("x")), [&dialogs](TEditorDialog& dialog) {
+      EXPECT_EQ(dialog.UnknownNames(), std::vector<std::string>{});
+      for (int i = 0; i < static_cast<int>(dialog.Controls().size()); ++i) {
+        for (forms::FormEvent event : {forms::FormEvent::Click, forms::FormEvent::MouseDown, forms::FormEvent::MouseUp}) {
+          dialogs.colorAnswers.assign(1, kClRed);
+          dialogs.fontAnswers.assign(1, FontValue{});
+          dialog.Fire(i, event);
+        }
+      }
+      EXPECT_EQ(dialog.UnknownNames(), std::vector<std::string>{});
+      return forms::kResultCancel;
+    });
+    EXPECT_TRUE(run.shown);
+  }
+  SetEditorStandardDialogs(nullptr);
+  RecordingHost::Current().Reset();
 }
 
 TEST(ActionEditors, ColorBoxCommandBandIs180PixelsWide) {

@@ -44,10 +44,62 @@ TEST(Form, ControlsStartAsDescribed) {
   EXPECT_EQ(form.Find("Edit")->parent, form.IndexOf("Group"));
   EXPECT_EQ(form.Find("Edit")->caption, "Label");
   EXPECT_EQ(form.Find("Grid")->cells.size(), 3u);
-  EXPECT_EQ(form.Find("Nothing"), nullptr);
-  form.SetText("Nothing", "x");  // unknown names do nothing
   form.SetCell("Grid", 1, 3, "out of range");
   EXPECT_EQ(form.Cell("Grid", 1, 3), "");
+  EXPECT_TRUE(form.UnknownNames().empty());
+}
+
+// A misspelt control name, wherever it is written, is kept and keeps the
+// form from showing.
+constexpr ControlDesc kOrphan[] = {{.kind = Kind::Label, .name = "Orphan", .parent = "Grop"}};
+constexpr FormDesc kOrphanDesc{.className = "TOrphan", .caption = "", .clientWidth = 10, .clientHeight = 10,
+                               .font = {}, .color = kClBtnFace, .controls = kOrphan};
+
+TEST(Form, AnUnknownNameIsKeptAndTheFormIsNotShown) {
+  class Miswired final : public Form {
+   public:
+    Miswired() : Form(kDesc) {
+      static constexpr HandlerEntry<Miswired> kHandlers[] = {{"Pik", FormEvent::Click, &Miswired::Nothing}};
+      WireAll(this, kHandlers);
+    }
+    void Nothing() {}
+  };
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<Form>()> make;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"parent in the description", [] { return std::make_unique<Form>(kOrphanDesc); }, "Grop"},
+      {"handler", [] { return std::make_unique<Miswired>(); }, "Pik"},
+      {"setter",
+       [] {
+         auto form = std::make_unique<TestForm>();
+         form->SetVisible("Grup", false);
+         return form;
+       },
+       "Grup"},
+      {"getter",
+       [] {
+         auto form = std::make_unique<TestForm>();
+         (void)form->TextOf("Edt");
+         return form;
+       },
+       "Edt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int shownBefore = HeadlessFormsShown();
+    std::unique_ptr<Form> form = c.make();
+    EXPECT_EQ(form->UnknownNames(), std::vector<std::string>{c.name});
+    ScopedHeadlessDriver driver([](Form& shown) { shown.Close(kResultOk); });
+    EXPECT_EQ(form->ShowModal(), kResultCancel);
+    EXPECT_EQ(HeadlessFormsShown(), shownBefore);
+  }
+  TestForm form;
+  EXPECT_FALSE(form.UserPress("Nope"));
+  EXPECT_EQ(form.Find("Nothing"), nullptr);
+  EXPECT_EQ(form.UnknownNames(), (std::vector<std::string>{"Nope", "Nothing"}));
 }
 
 TEST(Form, ButtonsCloseWithTheirModalResultAfterTheirHandler) {

@@ -17,6 +17,34 @@ struct Sized {
 
 const Sized kSizes[] = {{{219, 206}, 96}, {{160, 140}, 96}, {{800, 600}, 96}, {{330, 310}, 144}};
 
+// Literal dates, read off a wall calendar: 1 November 2019 was a Friday.
+TEST(CalendarLayout, GridBeginsOnTheDatesAWallCalendarShows) {
+  struct Case {
+    year_month shown;
+    int startDay;  // 1 = Monday ... 7 = Sunday
+    year_month_day firstShown;
+  };
+  const Case cases[] = {
+      {year(2019) / November, 7, year(2019) / October / 27},
+      {year(2019) / November, 1, year(2019) / October / 28},
+      {year(2019) / November, 5, year(2019) / November / 1},
+      {year(2020) / February, 7, year(2020) / January / 26},
+      {year(2021) / February, 1, year(2021) / February / 1},
+      {year(1800) / January, 1, year(1799) / December / 30},
+      {year(3000) / December, 2, year(3000) / November / 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.shown.year()) << "-" << static_cast<unsigned>(c.shown.month())
+                                    << " start " << c.startDay);
+    MonthCalendar calendar;
+    calendar.SetStartDay(c.startDay);
+    calendar.ShowMonth(c.shown);
+    RecordingCanvas canvas;
+    const CalendarLayout layout = ComputeLayout(calendar, {219, 206}, canvas);
+    EXPECT_EQ(ToDate(layout.firstDay), c.firstShown);
+  }
+}
+
 TEST(CalendarLayout, GridStartsOnStartDayAndHitsEveryCell) {
   for (const Sized& sized : kSizes) {
     for (int startDay = 1; startDay <= 7; ++startDay) {
@@ -31,11 +59,11 @@ TEST(CalendarLayout, GridStartsOnStartDayAndHitsEveryCell) {
         RecordingCanvas canvas(sized.dpi);
         const CalendarLayout layout = ComputeLayout(calendar, sized.size, canvas);
 
-        // The oracle: the first of the month sits in the first row, in the
-        // column of its weekday counted from startDay.
-        const weekday first{sys_days(shown / day(1))};
-        const int column = (static_cast<int>(first.iso_encoding()) - startDay + 7) % 7;
-        EXPECT_EQ(ToDate(layout.firstDay + column), shown / day(1));
+        // The grid begins on the start day, at most six days before the
+        // first of the month.
+        const DayNumber first = ToDayNumber(shown / day(1));
+        EXPECT_LE(layout.firstDay, first);
+        EXPECT_GT(layout.firstDay + 7, first);
         EXPECT_EQ(weekday{sys_days(days(layout.firstDay))}.iso_encoding(), static_cast<unsigned>(startDay));
 
         // The last day of the month is shown too.

@@ -12,7 +12,9 @@
 #include "calendar/GdiCounter.h"
 #include "calendar/TImageForm_win.h"
 #include "canvas/SharedPaintObjects.h"
+#include "host/PngWriter.h"
 #include "host/ScreenCapture_win.h"
+#include "support/ReferenceImage.h"
 #include "support/TestHarness.h"
 
 using namespace orbidate;
@@ -127,8 +129,16 @@ struct Fixture {
 
 using Calls = std::vector<std::string>;
 
-void Screenshot(Fixture& f, const std::string& name) {
-  CHECK(host::SavePrintedClientPng(f.Control(), "calendar-" + name + ".png"));
+// Writes what the control paints as calendar-<name>.png and compares it with
+// the reference image of that name (`compare`: the large one is only looked
+// at, to keep the references small).
+void Screenshot(Fixture& f, const std::string& name, bool compare = true) {
+  const std::optional<host::RgbImage> shot = host::CapturePrintedClient(f.Control());
+  REQUIRE(shot.has_value());
+  CHECK(host::WritePng("calendar-" + name + ".png", shot->width, shot->height, shot->rgb));
+  if (compare) {
+    CHECK(MatchesReference(*shot, std::string(ORBIDATE_REFERENCE_DIR) + "/calendar-" + name + ".png"));
+  }
 }
 
 TEST_CASE(ClickOnADaySendsVariableThenSubroutine) {
@@ -431,7 +441,7 @@ TEST_CASE(Screenshots) {
   }
   {
     Fixture f(800, 600);
-    Screenshot(f, "large");
+    Screenshot(f, "large", false);
   }
   {
     Fixture f(150, 120);
