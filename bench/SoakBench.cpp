@@ -113,7 +113,7 @@ int main() {
   const auto choices = Clock::now() - start;
   std::printf("day choices: %d, %.1f us each; host calls %zu; GDI objects alive before %zu, after %zu\n", kCycles,
               MicrosecondsPer(choices, kCycles), host.calls.size(), gdiBefore, gdi.Live());
-  plugin.Entry().message(2);
+  plugin.Entry().message(kMessageDestroyCalendars);
   Pump();
   std::printf("after message 2: windows %d (baseline %d), GDI objects alive %zu\n", Windows(window), windowsBefore,
               gdi.Live());

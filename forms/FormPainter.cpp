@@ -75,23 +75,14 @@ void PaintControl(Canvas& canvas, const Form& form, int index) {
                      TextLayout{.vertical = TextVertical::Bottom});
       break;
     }
-    case Kind::ColorStrip:
-      canvas.RoundRect(box, c.desc->color, c.desc->color, 8);
-      break;
-    case Kind::Line:
-      canvas.FillRect(box, c.desc->color);
-      break;
+    case Kind::ColorStrip: canvas.RoundRect(box, c.desc->color, c.desc->color, 8); break;
+    case Kind::Line: canvas.FillRect(box, c.desc->color); break;
     case Kind::GradientStrip:
       canvas.GradientRect(box, c.desc->color, c.desc->color2, GradientDirection::Horizontal);
       break;
-    case Kind::RotatedLabel:
-      PaintRotatedLabel(canvas, form, index);
-      break;
-    case Kind::Image:
-      PaintPicture(canvas, box, static_cast<Picture>(c.desc->extra));
-      break;
-    default:
-      break;  // windows of their own
+    case Kind::RotatedLabel: PaintRotatedLabel(canvas, form, index); break;
+    case Kind::Image: PaintPicture(canvas, box, static_cast<Picture>(c.desc->extra)); break;
+    default: break;  // windows of their own
   }
 }
 
@@ -174,9 +165,9 @@ void PaintGlyph(Canvas& canvas, const Rect& box, Glyph glyph) {
     }
     case Glyph::Color: {
       static constexpr std::array<ColorValue, 9> kSwatches = {
-          Rgb(0xE0, 0x20, 0x20), Rgb(0xF0, 0xC0, 0x10), Rgb(0x20, 0xA0, 0x30), Rgb(0x20, 0x60, 0xE0),
-          Rgb(0x90, 0x30, 0xC0), Rgb(0x10, 0xB0, 0xC0), Rgb(0xF0, 0x80, 0x20), Rgb(0x60, 0x60, 0x60),
-          Rgb(0xFF, 0xFF, 0xFF)};
+          Rgb(0xE0, 0x20, 0x20), Rgb(0xF0, 0xC0, 0x10), Rgb(0x20, 0xA0, 0x30),
+          Rgb(0x20, 0x60, 0xE0), Rgb(0x90, 0x30, 0xC0), Rgb(0x10, 0xB0, 0xC0),
+          Rgb(0xF0, 0x80, 0x20), Rgb(0x60, 0x60, 0x60), Rgb(0xFF, 0xFF, 0xFF)};
       for (int i = 0; i < 9; ++i) {
         const Rect swatch{x + 1 + (i % 3) * 5, y + 1 + (i / 3) * 5, x + 1 + (i % 3) * 5 + 4, y + 1 + (i / 3) * 5 + 4};
         canvas.FillRect(swatch, kSwatches[static_cast<std::size_t>(i)]);
@@ -193,15 +184,14 @@ void PaintGlyph(Canvas& canvas, const Rect& box, Glyph glyph) {
       FillBox(canvas, x + 6, y + 12, 4, 1, blue);
       break;
     }
-    case Glyph::None:
-      break;
+    case Glyph::None: break;
   }
 }
 
 void PaintPicture(Canvas& canvas, const Rect& box, Picture picture) {
   const int w = box.right - box.left, h = box.bottom - box.top;
   if (w <= 0 || h <= 0 || picture == Picture::None) return;
-  const ColorValue teal = Rgb(0x13, 0x53, 0x76);
+  const ColorValue teal = kDialogTeal;
   if (picture == Picture::AboutLogo) {
     // A neutral badge: a calendar page beside the product's name.
     canvas.RoundRect(box, Rgb(0xF4, 0xF8, 0xFC), teal, 12);

@@ -27,8 +27,8 @@ HWND StringGrid::Create(HWND parent, HMENU id) {
   const Control& c = Cells();
   const DWORD shown = c.visible ? WS_VISIBLE : 0;
   HWND window = CreateAttached(WS_EX_CLIENTEDGE, kGridClass, "",
-                               WS_CHILD | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN | shown, c.left,
-                               c.top, c.width, c.height, parent, id);
+                               WS_CHILD | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN | shown, c.left, c.top,
+                               c.width, c.height, parent, id);
   if (window != nullptr) UpdateScrollBars();
   return window;
 }
@@ -51,15 +51,20 @@ int StringGrid::RowAt(int y) const { return std::clamp(topRow_ + y / kGridRowPit
 void StringGrid::UpdateScrollBars() {
   RECT client;
   GetClientRect(hwnd_, &client);
-  SCROLLINFO vertical{sizeof vertical, SIF_RANGE | SIF_PAGE | SIF_POS, 0, Rows() - 1,
-                      static_cast<UINT>(VisibleRows()), 0, 0};
+  SCROLLINFO vertical{
+      sizeof vertical, SIF_RANGE | SIF_PAGE | SIF_POS, 0, Rows() - 1, static_cast<UINT>(VisibleRows()), 0, 0};
   topRow_ = std::clamp(topRow_, 0, std::max(0, Rows() - VisibleRows()));
   vertical.nPos = topRow_;
   SetScrollInfo(hwnd_, SB_VERT, &vertical, TRUE);
   const int total = 2 * kGridColumnWidth + 2 * kGridLine;
   scrollX_ = std::clamp(scrollX_, 0, std::max(0, total - static_cast<int>(client.right)));
-  SCROLLINFO horizontal{sizeof horizontal, SIF_RANGE | SIF_PAGE | SIF_POS, 0, total - 1,
-                        static_cast<UINT>(std::max<LONG>(1, client.right)), scrollX_, 0};
+  SCROLLINFO horizontal{sizeof horizontal,
+                        SIF_RANGE | SIF_PAGE | SIF_POS,
+                        0,
+                        total - 1,
+                        static_cast<UINT>(std::max<LONG>(1, client.right)),
+                        scrollX_,
+                        0};
   SetScrollInfo(hwnd_, SB_HORZ, &horizontal, TRUE);
 }
 
@@ -95,10 +100,11 @@ void StringGrid::BeginEdit(const std::string* replacement) {
   anchor_ = current_;
   MoveCurrent(current_, false);
   const int top = (current_ - topRow_) * kGridRowPitch;
-  const std::string& text = replacement != nullptr ? *replacement : Cells().cells[static_cast<std::size_t>(current_)][1];
+  const std::string& text =
+      replacement != nullptr ? *replacement : Cells().cells[static_cast<std::size_t>(current_)][1];
   editingRow_ = current_;
-  editor_ = CreateWindowExA(0, "EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, Column1Left() + 1,
-                            top + 1, kGridColumnWidth - 2, kGridRowHeight - 2, hwnd_, nullptr, ModuleInstance(), nullptr);
+  editor_ = CreateWindowExA(0, "EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, Column1Left() + 1, top + 1,
+                            kGridColumnWidth - 2, kGridRowHeight - 2, hwnd_, nullptr, ModuleInstance(), nullptr);
   if (editor_ == nullptr) return;
   SendMessageA(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(EffectiveFont(form_, index_))), FALSE);
   SetWindowSubclass(editor_, EditorProc, 1, reinterpret_cast<DWORD_PTR>(this));
@@ -148,19 +154,15 @@ LRESULT StringGrid::EditorMessage(HWND editor, UINT message, WPARAM wParam, LPAR
     case WM_KILLFOCUS:
       EndEdit(true);  // destroys the editor; nothing after this
       return 0;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(editor, EditorProc, 1);
-      break;
-    default:
-      break;
+    case WM_NCDESTROY: RemoveWindowSubclass(editor, EditorProc, 1); break;
+    default: break;
   }
   return DefSubclassProc(editor, message, wParam, lParam);
 }
 
 LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(hwnd_, &paint);
@@ -168,21 +170,12 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       EndPaint(hwnd_, &paint);
       return 0;
     }
-    case WM_PRINTCLIENT:
-      PaintBuffered(reinterpret_cast<HDC>(wParam));
-      return 0;
-    case WM_SIZE:
-      UpdateScrollBars();
-      return 0;
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_PRINTCLIENT: PaintBuffered(reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_SIZE: UpdateScrollBars(); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-      InvalidateRect(hwnd_, nullptr, FALSE);
-      return 0;
-    case WM_MOUSEWHEEL:
-      Scroll(topRow_ - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3, scrollX_);
-      return 0;
+    case WM_KILLFOCUS: InvalidateRect(hwnd_, nullptr, FALSE); return 0;
+    case WM_MOUSEWHEEL: Scroll(topRow_ - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3, scrollX_); return 0;
     case WM_VSCROLL: {
       int top = topRow_;
       switch (LOWORD(wParam)) {
@@ -253,8 +246,7 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         BeginEdit(&typed);
       }
       return 0;
-    default:
-      break;
+    default: break;
   }
   return DefaultMessage(message, wParam, lParam);
 }

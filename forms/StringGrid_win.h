@@ -36,8 +36,7 @@ class StringGrid final : public WindowThunk<StringGrid> {
  private:
   friend class WindowThunk<StringGrid>;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK EditorProc(HWND editor, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                     DWORD_PTR grid);
+  static LRESULT CALLBACK EditorProc(HWND editor, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR grid);
   LRESULT EditorMessage(HWND editor, UINT message, WPARAM wParam, LPARAM lParam);
 
   const Control& Cells() const { return form_.Controls()[static_cast<std::size_t>(index_)]; }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugin/ActionCatalogue.h"
+#include "plugin/entry/ActionTable.h"
 #include "plugin/Localization.h"
 #include "support/FakeDialogs.h"
 #include "support/RecordingHost.h"
@@ -205,7 +205,7 @@ TEST(ActionEditors, EveryEditorAndEveryHandlerNamesOnlyControlsItHas) {
   RecordingHost::Current().accessAnswer = "Chosen";
   FakeDialogs dialogs;
   SetEditorStandardDialogs(&dialogs);
-  for (int id = 1; id <= kLastActionId; ++id) {
+  for (int id = 1; FindAction(id) != nullptr; ++id) {
     SCOPED_TRACE(id);
     const EditorRun run = RunEditor(id, SlotTexts(4, std::string("x")), [&dialogs](TEditorDialog& dialog) {
       EXPECT_EQ(dialog.UnknownNames(), std::vector<std::string>{});

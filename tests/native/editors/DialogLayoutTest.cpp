@@ -9,7 +9,7 @@
 #include "editors/TFormDATA.h"
 #include "editors/TFormFree.h"
 #include "EditorRun.h"
-#include "plugin/ActionCatalogue.h"
+#include "plugin/entry/ActionTable.h"
 
 namespace orbidate {
 namespace {
@@ -109,7 +109,7 @@ TEST(DialogLayout, BothDialogsKeepTheirPartsInsideApartAndInTabOrder) {
 // Each editor shows one group and hides or moves rows in it: what it leaves
 // must still be a layout, every field row in view.
 TEST(DialogLayout, EveryEditorLeavesALayout) {
-  for (int id = 1; id <= kLastActionId; ++id) {
+  for (int id = 1; FindAction(id) != nullptr; ++id) {
     SCOPED_TRACE(id);
     testing::RunEditor(id, {}, [](TEditorDialog& dialog) {
       ExpectInsideParents(dialog);

@@ -60,7 +60,8 @@ TEST(EditorPainting, RowsWearTheirGradientAndEditsTheirLabelAbove) {
   TFormFree form;
   form.SetCaptionOf("LEdit1", "Rectangle:");
   const std::vector<Op> ops = PaintOf(form, "Panel1");
-  const auto gradient = std::find_if(ops.begin(), ops.end(), [](const Op& op) { return op.kind == Op::Kind::Gradient; });
+  const auto gradient =
+      std::find_if(ops.begin(), ops.end(), [](const Op& op) { return op.kind == Op::Kind::Gradient; });
   ASSERT_NE(gradient, ops.end());
   EXPECT_EQ(gradient->rect, (Rect{2, 2, 331, 22}));
   EXPECT_EQ(gradient->color, kClSkyBlue);
@@ -115,7 +116,11 @@ TEST(EditorPainting, TheGridHighlightsTheSelectedRowsOnlyWithFocus) {
   };
   const ColorValue white = form.Find("StringGrid1")->desc->color;
   const Case cases[] = {
-      {"focused range", {.current = 2, .anchor = 1, .focused = true}, ColorValue::System(13), ColorValue::System(14), true},
+      {"focused range",
+       {.current = 2, .anchor = 1, .focused = true},
+       ColorValue::System(13),
+       ColorValue::System(14),
+       true},
       {"unfocused range", {.current = 2, .anchor = 1, .focused = false}, kClBtnFace, kClBlack, false},
       {"unfocused single row", {.current = 2, .anchor = 2, .focused = false}, white, kClBlack, false},
   };

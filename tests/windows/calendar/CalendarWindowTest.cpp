@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "calendar/GdiCounter.h"
-#include "host/PngWriter.h"
 #include "calendar/TImageForm_win.h"
+#include "host/PngWriter.h"
+#include "host/ScreenCapture_win.h"
 #include "support/ReferenceImage.h"
 #include "support/TestHarness.h"
 
@@ -131,33 +132,11 @@ using Calls = std::vector<std::string>;
 // the reference image of that name (`compare`: the large one is only looked
 // at, to keep the references small).
 void Screenshot(Fixture& f, const std::string& name, bool compare = true) {
-  RECT client;
-  GetClientRect(f.Control(), &client);
-  const int width = client.right, height = client.bottom;
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  REQUIRE(bitmap != nullptr);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  SendMessageA(f.Control(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-  GdiFlush();
-  const int stride = (width * 3 + 3) & ~3;
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
-  for (int y = 0; y < height; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(bits) + static_cast<std::ptrdiff_t>(y) * stride;
-    for (int x = 0; x < width; ++x) {
-      for (int c = 0; c < 3; ++c) rgb[(static_cast<std::size_t>(y) * width + x) * 3 + c] = row[x * 3 + 2 - c];
-    }
-  }
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  CHECK(host::WritePng("calendar-" + name + ".png", width, height, rgb));
+  const std::optional<host::RgbImage> shot = host::CapturePrintedClient(f.Control());
+  REQUIRE(shot.has_value());
+  CHECK(host::WritePng("calendar-" + name + ".png", shot->width, shot->height, shot->rgb));
   if (compare) {
-    CHECK(MatchesReference(RgbImage{width, height, rgb},
-                           std::string(ORBIDATE_REFERENCE_DIR) + "/calendar-" + name + ".png"));
+    CHECK(MatchesReference(*shot, std::string(ORBIDATE_REFERENCE_DIR) + "/calendar-" + name + ".png"));
   }
 }
 

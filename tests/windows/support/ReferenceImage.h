@@ -10,18 +10,14 @@
 // writer and read back by ReadPng, which reads exactly what it writes.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "host/ScreenCapture_win.h"
 
 namespace orbidate::wintest {
 
-struct RgbImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgb;  // top row first, three bytes a pixel
-};
+using host::RgbImage;
 
 inline constexpr int kReduction = 4;
 inline constexpr int kChannelTolerance = 40;
