@@ -12,37 +12,6 @@ namespace {
 
 using namespace editors;
 
-template <class Executor>
-struct ExecutorArity;
-template <std::size_t Count>
-struct ExecutorArity<bool (*)(ActionArgsOf<Count>)> {
-  static constexpr std::size_t value = Count;
-};
-
-// The dispatch hands an executor exactly the action's count of texts.
-template <std::size_t Count, bool (*Execute)(ActionArgsOf<Count>)>
-bool ExecuteWithCount(ActionArgs args) {
-  return Execute(args.first<Count>());
-}
-
-constexpr ActionRow Group(std::string_view name) { return {{0, name, {}, 0, {}}, nullptr, nullptr}; }
-
-// One action. A row that does not hold together does not compile.
-template <auto Execute, std::size_t Count>
-consteval ActionRow Action(std::int32_t id, std::string_view name, const ParamKind (&kinds)[Count],
-                           std::string_view hintCode, const EditorLayout& editor) {
-  static_assert(Count <= kMaxActionParams);
-  static_assert(ExecutorArity<decltype(Execute)>::value == Count,
-                "the executor reads another number of parameters than the action has");
-  for (const Field& field : editor.fields) {
-    if (field.slot >= Count) throw "the editor edits a slot the action does not have";
-  }
-  if (editor.rectangleRow && kinds[0] != kKindText) throw "the editor's rectangle row edits a slot that is no text";
-  ActionRow row{{id, name, {}, static_cast<std::uint8_t>(Count), hintCode}, &ExecuteWithCount<Count, Execute>, &editor};
-  for (std::size_t i = 0; i < Count; ++i) row.entry.kinds[i] = kinds[i];
-  return row;
-}
-
 constexpr ActionRow kActions[] = {
     Group("Orbidate"),
     Action<ExecuteCreateOrDelete>(1, "OrbidateCreate", {kKindText, kKindText, kKindText}, "059*",
@@ -74,16 +43,7 @@ constexpr ActionRow kActions[] = {
     Action<OrbiFontBox>(20, "OrbiFontBox", {kKindHostName}, "078*", kOrbiFontBoxEditor),
 };
 
-// The host knows an action by its id: the ids run 1, 2, 3... in
-// registration order, so a new action goes at the end of its group.
-consteval bool IdsRunFromOne() {
-  std::int32_t next = 1;
-  for (const ActionRow& row : kActions) {
-    if (!row.entry.IsGroup() && row.entry.id != next++) return false;
-  }
-  return true;
-}
-static_assert(IdsRunFromOne(), "action ids must run 1, 2, 3... in registration order");
+static_assert(IdsRunFromOne(kActions), "action ids must run 1, 2, 3... in registration order");
 
 constexpr std::array<CatalogueEntry, std::size(kActions)> CatalogueOf() {
   std::array<CatalogueEntry, std::size(kActions)> catalogue{};

@@ -9,17 +9,10 @@
 #include <cstdint>
 #include <span>
 
-#include "editors/EditorLayouts.h"
-#include "plugin/ActionArgs.h"
 #include "plugin/ActionCatalogue.h"
+#include "plugin/entry/ActionRow.h"
 
 namespace orbidate {
-
-struct ActionRow {
-  CatalogueEntry entry;
-  ActionExecutor execute;               // null for a group entry
-  const editors::EditorLayout* editor;  // null for a group entry
-};
 
 // All 22 entries in registration order, the two group entries included.
 std::span<const CatalogueEntry> ActionCatalogue();

@@ -178,6 +178,9 @@ TEST_CASE(EveryEntryPointGivesTheHostItsFloatingPointWordsBack) {
     HostWindow window;
     window.AnswerFor(host);
     window.AddRectangle("Rect", 10, 10, 240, 220);
+    // Making the host's own windows may raise flags (64-bit Wine's GDI sets
+    // the precision flag in MXCSR); only what the plug-in leaves counts.
+    LoadWords(x87, mxcsr);
     CHECK(ExecAction(plugin.Entry(), 1, {"Rect", "Create", "Mo|Tu|We|Th|Fr|Sa|Su"}));
     same("nbExecAction: a calendar made");
     Pump();
