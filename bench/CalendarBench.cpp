@@ -1,19 +1,25 @@
-// Prints: the paint time of our calendar control against the system's month
-// calendar (SysMonthCal32) of the same size, both in this run; the time to
-// build the selected-dates text of huge selections; the GDI objects left
-// after many repaints and font and colour changes.
+// Prints: where the creation and the paint of a calendar go, step by step,
+// beside the whole and the system's month calendar (SysMonthCal32) of the
+// same size; the time to build the selected-dates text of huge selections;
+// the GDI objects left after many repaints and font and colour changes.
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "BenchSupport.h"
 #include "calendar/GdiCounter.h"
 #include "calendar/TImageForm_win.h"
+#include "canvas/SharedPaintObjects.h"
+#include "monthcal/CalendarPainter.h"
 #include "monthcal/SelectedDatesText.h"
 
 using namespace orbidate;
+using namespace orbidate::bench;
 using namespace std::chrono;
 
 namespace {
@@ -24,57 +30,123 @@ struct NoHost final : Host {
   std::optional<bool> InterfaceAccess(std::int32_t, HostSlot*) override { return std::nullopt; }
 };
 
-double Seconds() {
-  LARGE_INTEGER now, frequency;
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+// The steps a calendar's creation and paint are made of, each timed alone the
+// way the calendar does it, interleaved with the whole and with the system's
+// month calendar of the same size.
+void CreationSteps(const ShortDateFormat& format, Host& host, int width, int height) {
+  HostFrame frame(width, height);
+  frame.Show();
+  HWND parent = frame.Rectangle();
+  HWND owner = CreateBlankWindow(parent, width, height);
+  MonthCalendar calendar;
+  GdiCanvas warmCanvas;
+  warmCanvas.SetDpi(WindowDpi(owner));
+  const CalendarLayout layout = ComputeLayout(calendar, {width, height}, warmCanvas);
+  HDC screen = GetDC(nullptr);
+  HDC bufferDc = CreateCompatibleDC(nullptr);
+  HBITMAP buffer = CreateCompatibleBitmap(screen, width, height);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ savedBitmap = SelectObject(bufferDc, buffer);
+  TImageForm* painted = TImageForm::Create(parent, host, format);
+  SetWindowPos(painted->Handle(), HWND_TOP, 0, 0, width, height, SWP_SHOWWINDOW);
+  HWND paintedControl = painted->Calendar()->Handle();
+  Idle();
 
-void Pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-}
-
-HWND MakeParent(int width, int height) {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = DefWindowProcA;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.lpszClassName = "CalendarBenchParent";
-  RegisterClassA(&windowClass);
-  HWND hwnd = CreateWindowA("CalendarBenchParent", "bench", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, width,
-                            height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-  return hwnd;
-}
-
-// Microseconds per full repaint of a window.
-double PaintMicros(HWND hwnd, int repaints) {
-  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  const double start = Seconds();
-  for (int i = 0; i < repaints; ++i) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  GdiFlush();
-  return (Seconds() - start) * 1e6 / repaints;
-}
-
-void ComparePaint(int width, int height, int repaints, const ShortDateFormat& format, Host& host) {
-  HWND ours = MakeParent(width, height);
-  TImageForm* form = TImageForm::Create(ours, host, format);
-  SetWindowPos(form->Handle(), nullptr, 0, 0, width, height, SWP_SHOWWINDOW);
-  if (!form->PlannerCalendar.SetDate(year(2019) / November / day(30))) return;
-  Pump();
-  const double oursMicros = PaintMicros(form->Calendar()->Handle(), repaints);
-  form->Destroy();
-  DestroyWindow(ours);
-
-  HWND theirsParent = MakeParent(width, height);
-  HWND theirs = CreateWindowExA(0, MONTHCAL_CLASSA, "", WS_CHILD | WS_VISIBLE, 0, 0, width, height, theirsParent,
-                                nullptr, GetModuleHandleA(nullptr), nullptr);
-  Pump();
-  const double theirsMicros = theirs != nullptr ? PaintMicros(theirs, repaints) : 0.0;
-  DestroyWindow(theirsParent);
-  Pump();
-  std::printf("paint %4dx%-4d  ours %8.1f us   SysMonthCal32 %8.1f us   (%d repaints each)\n", width, height,
-              oursMicros, theirsMicros, repaints);
+  const std::vector<Contender> steps = {
+      {"whole: calendar window made, shown, painted, destroyed",
+       [&] {
+         TImageForm* form = TImageForm::Create(parent, host, format);
+         SetWindowPos(form->Handle(), HWND_TOP, 0, 0, width, height, SWP_SHOWWINDOW);
+         UpdateWindow(parent);
+         Idle();
+         form->Destroy();
+         Idle();
+       }},
+      {"SysMonthCal32 made, painted, destroyed",
+       [&] {
+         HWND control = CreateSystemMonthCalendar(parent, width, height);
+         UpdateWindow(parent);
+         Idle();
+         DestroyWindow(control);
+         Idle();
+       }},
+      {"a child window made and destroyed (a calendar has two)",
+       [&] { DestroyWindow(CreateBlankWindow(parent, width, height)); }},
+      {"the tooltip window with its four tools (at first hover)",
+       [&] {
+         HWND tooltip = CreateWindowExA(
+             WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+         for (UINT_PTR id = 1; id <= 4; ++id) {
+           TOOLINFOA tool{};
+           tool.cbSize = TTTOOLINFOA_V2_SIZE;
+           tool.uFlags = TTF_SUBCLASS;
+           tool.hwnd = owner;
+           tool.uId = id;
+           tool.lpszText = const_cast<char*>("hint");
+           SendMessageA(tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+         }
+         DestroyWindow(tooltip);
+       }},
+      {"the locale names (39 GetLocaleInfoA)",
+       [&] {
+         char text[128];
+         for (LCTYPE type = LOCALE_SDAYNAME1; type <= LOCALE_SABBREVMONTHNAME12; ++type) {
+           GetLocaleInfoA(LOCALE_USER_DEFAULT, type, text, sizeof text);
+         }
+         GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, text, sizeof text);
+       }},
+      {"the short-date pattern parsed", [&] { ShortDateFormat parsed("dd.MM.yyyy", UserLocaleNames()); }},
+      {"the calendar's state (MonthCalendar)", [&] { MonthCalendar state; }},
+      {"a GDI canvas (its measuring DC)", [&] { GdiCanvas canvas; }},
+      {"a canvas and the first layout: fonts made, names measured",
+       [&] {
+         GdiCanvas canvas;
+         canvas.SetDpi(96);
+         ComputeLayout(calendar, {width, height}, canvas);
+       }},
+      {"the double buffer made and freed",
+       [&] {
+         HDC dc = CreateCompatibleDC(nullptr);
+         HDC screenDc = GetDC(nullptr);
+         HBITMAP bitmap = CreateCompatibleBitmap(screenDc, width, height);
+         ReleaseDC(nullptr, screenDc);
+         HGDIOBJ saved = SelectObject(dc, bitmap);
+         SelectObject(dc, saved);
+         DeleteObject(bitmap);
+         DeleteDC(dc);
+       }},
+      {"painting into the buffer",
+       [&] {
+         warmCanvas.Begin(bufferDc);
+         PaintCalendar(calendar, layout, warmCanvas);
+         warmCanvas.End();
+       }},
+      {"the buffer copied to the window",
+       [&] {
+         HDC dc = GetDC(paintedControl);
+         BitBlt(dc, 0, 0, width, height, bufferDc, 0, 0, SRCCOPY);
+         ReleaseDC(paintedControl, dc);
+         Idle();
+       }},
+      {"a repaint of the calendar (RedrawWindow)",
+       [&] {
+         RedrawWindow(painted->Handle(), nullptr, nullptr,
+                      RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+         Idle();
+       }},
+  };
+  const Rounds rounds = TimeRounds(steps, {3, 7, 8});
+  std::printf("where a calendar's creation and paint go, %dx%d (medians; share of the whole creation):\n", width,
+              height);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    std::printf("  %-56s %8.0f us  %5.1f%%\n", rounds.names[i].c_str(), rounds.Median(i), 100.0 * rounds.Ratio(i, 0));
+  }
+  painted->Destroy();
+  SelectObject(bufferDc, savedBitmap);
+  DeleteObject(buffer);
+  DeleteDC(bufferDc);
+  DestroyWindow(owner);
 }
 
 void SelectedText(const ShortDateFormat& format) {
@@ -85,8 +157,8 @@ void SelectedText(const ShortDateFormat& format) {
   std::size_t length = 0;
   for (int i = 0; i < rounds; ++i) length += SelectedDatesText(centuries, format).size();
   double micros = (Seconds() - start) * 1e6 / rounds;
-  std::printf("SelectedDatesText 1800-01-01..3000-12-31 (%lld days): %.2f us, %zu characters\n",
-              centuries.DayCount(), micros, length / rounds);
+  std::printf("SelectedDatesText 1800-01-01..3000-12-31 (%lld days): %.2f us, %zu characters\n", centuries.DayCount(),
+              micros, length / rounds);
 
   DateSelection separate;
   const DayNumber first = ToDayNumber(year(2000) / January / day(1));
@@ -96,17 +168,19 @@ void SelectedText(const ShortDateFormat& format) {
   start = Seconds();
   const std::string text = SelectedDatesText(separate, format);
   micros = (Seconds() - start) * 1e6;
-  std::printf("SelectedDatesText of 10000 separate days: %.0f us, %zu characters (selecting them: %.0f us)\n",
-              micros, text.size(), addMicros);
+  std::printf("SelectedDatesText of 10000 separate days: %.0f us, %zu characters (selecting them: %.0f us)\n", micros,
+              text.size(), addMicros);
 }
 
 void GdiAfterChurn(const ShortDateFormat& format, Host& host) {
+  ReleaseSharedPaintObjects();  // so that the counter sees every object made
   wintest::GdiCounter gdi;
-  HWND parent = MakeParent(220, 210);
-  TImageForm* form = TImageForm::Create(parent, host, format);
+  HostFrame frame(220, 210);
+  frame.Show();
+  TImageForm* form = TImageForm::Create(frame.Rectangle(), host, format);
   SetWindowPos(form->Handle(), nullptr, 0, 0, 220, 210, SWP_SHOWWINDOW);
   HWND control = form->Calendar()->Handle();
-  Pump();
+  Idle();
   RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   const std::size_t start = gdi.Live();
   for (int i = 0; i < 10000; ++i) RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -124,22 +198,22 @@ void GdiAfterChurn(const ShortDateFormat& format, Host& host) {
   const std::size_t afterChanges = gdi.Live();
   const std::size_t created = gdi.Created();
   form->Destroy();
-  DestroyWindow(parent);
-  Pump();
-  std::printf("GDI objects held: after the first paint %zu, after 10000 repaints %zu, after 1000 font and colour "
-              "changes %zu (%zu created in all), after destruction %zu\n",
-              start, afterRepaints, afterChanges, created, gdi.Live());
+  Idle();
+  const std::size_t kept = gdi.Live();
+  ReleaseSharedPaintObjects();
+  std::printf(
+      "GDI objects held: after the first paint %zu, after 10000 repaints %zu, after 1000 font and colour "
+      "changes %zu (%zu created in all), kept for the next calendar after destruction %zu, after release %zu\n",
+      start, afterRepaints, afterChanges, created, kept, gdi.Live());
 }
 
 }  // namespace
 
 int main() {
-  INITCOMMONCONTROLSEX init{sizeof init, ICC_DATE_CLASSES | ICC_BAR_CLASSES};
-  InitCommonControlsEx(&init);
   NoHost host;
   const ShortDateFormat format("dd.MM.yyyy", UserLocaleNames());
-  ComparePaint(220, 210, 500, format, host);
-  ComparePaint(800, 600, 200, format, host);
+  CreationSteps(format, host, 220, 210);
+  CreationSteps(format, host, 800, 600);
   SelectedText(format);
   GdiAfterChurn(format, host);
   return 0;

@@ -1,7 +1,5 @@
 #include "canvas/GdiCanvas_win.h"
 
-#include "canvas/LogFont_win.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -13,121 +11,115 @@ COLORREF ResolveColor(ColorValue color) {
   return RGB(color.Red(), color.Green(), color.Blue());
 }
 
-GdiCanvas::GdiCanvas() {
-  measureDc_ = CreateCompatibleDC(nullptr);
-  if (measureDc_ != nullptr) savedMeasureFont_ = GetCurrentObject(measureDc_, OBJ_FONT);
-}
+GdiCanvas::GdiCanvas() : cache_(GdiObjectCache::Join()) {}
 
 GdiCanvas::~GdiCanvas() {
   if (dc_ != nullptr) End();
-  if (measureDc_ != nullptr) {
-    SelectObject(measureDc_, savedMeasureFont_);
-    DeleteDC(measureDc_);
-  }
-  for (FontEntry& entry : fonts_) DeleteObject(entry.handle);
-  for (ColorEntry& entry : brushes_) DeleteObject(entry.handle);
-  for (ColorEntry& entry : pens_) DeleteObject(entry.handle);
+  cache_.Leave(kept_);
 }
 
+namespace {
+
+// Room for the texts of a calendar's grid in one run (a little memory per
+// calendar: runs are kept from paint to paint); more draw the runs.
+constexpr std::size_t kRunCharacters = 160;
+constexpr std::size_t kRunTexts = 96;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
 void GdiCanvas::Begin(HDC dc) {
+  // Room first, so that nothing is allocated while the DC holds our objects.
+  for (Run& run : runs_) {
+    run.text.reserve(kRunCharacters);
+    run.advances.reserve(2 * kRunCharacters);
+  }
+  runBoxes_.reserve(kRunTexts);
   dc_ = dc;
-  savedFont_ = GetCurrentObject(dc, OBJ_FONT);
-  savedBrush_ = GetCurrentObject(dc, OBJ_BRUSH);
-  savedPen_ = GetCurrentObject(dc, OBJ_PEN);
+  savedFont_ = selectedFont_ = GetCurrentObject(dc, OBJ_FONT);
+  savedBrush_ = selectedBrush_ = GetCurrentObject(dc, OBJ_BRUSH);
+  savedPen_ = selectedPen_ = GetCurrentObject(dc, OBJ_PEN);
+  textColor_ = CLR_INVALID;
   SetBkMode(dc, TRANSPARENT);
   SetTextAlign(dc, TA_LEFT | TA_TOP);
 }
 
 void GdiCanvas::End() {
   if (dc_ == nullptr) return;
-  SelectObject(dc_, savedFont_);
-  SelectObject(dc_, savedBrush_);
-  SelectObject(dc_, savedPen_);
+  DrawRuns();
+  Select(savedFont_, selectedFont_);
+  Select(savedBrush_, selectedBrush_);
+  Select(savedPen_, selectedPen_);
   dc_ = nullptr;
-  Sweep();
+  cache_.PaintEnded(kept_, used_);
 }
 
-void GdiCanvas::Sweep() {
-  if (measureDc_ != nullptr) SelectObject(measureDc_, savedMeasureFont_);
-  auto sweep = [](auto& entries) {
-    auto keep = std::remove_if(entries.begin(), entries.end(), [](auto& entry) {
-      if (entry.used) return false;
-      DeleteObject(entry.handle);
-      return true;
-    });
-    entries.erase(keep, entries.end());
-    for (auto& entry : entries) entry.used = false;
-  };
-  sweep(fonts_);
-  sweep(brushes_);
-  sweep(pens_);
+CachedFont GdiCanvas::FontFor(const FontValue& font, int angle) {
+  const CachedFont found = cache_.Font(font, {dpi_, angle, quality_, faceFallback_});
+  Use(found.handle);
+  return found;
 }
 
-HFONT GdiCanvas::FontFor(const FontValue& font, int angle) {
-  for (FontEntry& entry : fonts_) {
-    if (entry.dpi == dpi_ && entry.angle == angle && entry.font == font) {
-      entry.used = true;
-      return entry.handle;
+void GdiCanvas::SelectTextFont(HFONT font) { Select(font, selectedFont_); }
+
+void GdiCanvas::Select(HGDIOBJ object, HGDIOBJ& selected) {
+  // Selecting is dear under Wine (a font's above all) even when the object
+  // is the one selected.
+  if (object == selected) return;
+  SelectObject(dc_, object);
+  selected = object;
+}
+
+void GdiCanvas::SelectTextColor(COLORREF color) {
+  if (color == textColor_) return;
+  SetTextColor(dc_, color);
+  textColor_ = color;
+}
+
+HGDIOBJ GdiCanvas::Use(HGDIOBJ handle) {
+  if (std::find(used_.begin(), used_.end(), handle) == used_.end()) {
+    // Without room to note it, the object may go after this paint and be
+    // made again at the next: nothing worse.
+    try {
+      used_.push_back(handle);
+    } catch (...) {
     }
   }
-  FontValue made = font;
-  if (faceFallback_) made.face = InstalledFaceOr(font.face);
-  const int pixels = font.pixels > 0 ? font.pixels : MulDiv(std::max(1, font.size), dpi_, 72);
-  LOGFONTA logFont = LogFontOf(made, pixels);
-  logFont.lfQuality = quality_;
-  logFont.lfEscapement = logFont.lfOrientation = angle * 10;
-  HFONT handle = CreateFontIndirectA(&logFont);
-  if (handle == nullptr) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  fonts_.push_back({font, dpi_, angle, handle, true});
-  return handle;
-}
-
-HBRUSH GdiCanvas::BrushFor(COLORREF color) {
-  for (ColorEntry& entry : brushes_) {
-    if (entry.color == color) {
-      entry.used = true;
-      return static_cast<HBRUSH>(entry.handle);
-    }
-  }
-  HBRUSH handle = CreateSolidBrush(color);
-  if (handle == nullptr) return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-  brushes_.push_back({color, handle, true});
-  return handle;
-}
-
-HPEN GdiCanvas::PenFor(COLORREF color) {
-  for (ColorEntry& entry : pens_) {
-    if (entry.color == color) {
-      entry.used = true;
-      return static_cast<HPEN>(entry.handle);
-    }
-  }
-  HPEN handle = CreatePen(PS_SOLID, 1, color);
-  if (handle == nullptr) return static_cast<HPEN>(GetStockObject(NULL_PEN));
-  pens_.push_back({color, handle, true});
   return handle;
 }
 
 Size GdiCanvas::MeasureText(const FontValue& font, std::string_view text) {
-  HDC dc = dc_ != nullptr ? dc_ : measureDc_;
+  const CachedFont found = FontFor(font);
+  if (const int width = cache_.TextWidth(found, text); width >= 0) return {width, found.metrics->height};
+  // Characters of two bytes: GDI measures.
+  HDC dc = dc_ != nullptr ? dc_ : cache_.MeasureDc();
   if (dc == nullptr) return {};
-  HGDIOBJ before = SelectObject(dc, FontFor(font));
+  HGDIOBJ before = SelectObject(dc, found.handle);
   SIZE size{};
   TEXTMETRICA metrics{};
   GetTextMetricsA(dc, &metrics);
   if (!text.empty()) GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
-  if (dc == measureDc_) SelectObject(dc, before);
+  if (dc != dc_) {
+    SelectObject(dc, before);
+  } else {
+    selectedFont_ = found.handle;
+  }
   return {static_cast<int>(size.cx), static_cast<int>(metrics.tmHeight)};
 }
 
 void GdiCanvas::FillRect(const Rect& rect, ColorValue color) {
   if (dc_ == nullptr || rect.Empty()) return;
+  DrawRuns();  // texts drawn so far lie below
   const RECT r{rect.left, rect.top, rect.right, rect.bottom};
   ::FillRect(dc_, &r, BrushFor(ResolveColor(color)));
 }
 
 void GdiCanvas::GradientRect(const Rect& rect, ColorValue from, ColorValue to, GradientDirection direction) {
   if (dc_ == nullptr || rect.Empty()) return;
+  DrawRuns();  // texts drawn so far lie below
   const COLORREF a = ResolveColor(from), b = ResolveColor(to);
   TRIVERTEX vertices[2] = {
       {rect.left, rect.top, static_cast<COLOR16>(GetRValue(a) << 8), static_cast<COLOR16>(GetGValue(a) << 8),
@@ -142,32 +134,52 @@ void GdiCanvas::GradientRect(const Rect& rect, ColorValue from, ColorValue to, G
 
 void GdiCanvas::FrameRect(const Rect& rect, ColorValue color) {
   if (dc_ == nullptr || rect.Empty()) return;
+  DrawRuns();  // texts drawn so far lie below
   const RECT r{rect.left, rect.top, rect.right, rect.bottom};
   ::FrameRect(dc_, &r, BrushFor(ResolveColor(color)));
 }
 
 void GdiCanvas::Line(Point from, Point to, ColorValue color) {
   if (dc_ == nullptr) return;
-  SelectObject(dc_, PenFor(ResolveColor(color)));
+  DrawRuns();  // texts drawn so far lie below
+  Select(PenFor(ResolveColor(color)), selectedPen_);
   MoveToEx(dc_, from.x, from.y, nullptr);
   LineTo(dc_, to.x, to.y);
 }
 
 void GdiCanvas::FillPolygon(std::span<const Point> points, ColorValue color) {
   if (dc_ == nullptr || points.size() < 3 || points.size() > 16) return;
+  DrawRuns();  // texts drawn so far lie below
   POINT corners[16];
   for (std::size_t i = 0; i < points.size(); ++i) corners[i] = {points[i].x, points[i].y};
   const COLORREF c = ResolveColor(color);
-  SelectObject(dc_, PenFor(c));
-  SelectObject(dc_, BrushFor(c));
+  Select(PenFor(c), selectedPen_);
+  Select(BrushFor(c), selectedBrush_);
   Polygon(dc_, corners, static_cast<int>(points.size()));
 }
 
 void GdiCanvas::Text(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
                      TextAlign align) {
   if (dc_ == nullptr || text.empty() || rect.Empty()) return;
-  SelectObject(dc_, FontFor(font));
-  SetTextColor(dc_, ResolveColor(color));
+  const CachedFont found = FontFor(font);
+  const COLORREF resolved = ResolveColor(color);
+  const int width = text.size() <= kRunCharacters ? cache_.TextWidth(found, text) : -1;
+  if (width >= 0) {
+    // Placed as DrawText places a single line: centred vertically, the
+    // horizontal rest split evenly (the odd pixel to the right).
+    const int height = found.metrics->height;
+    if (width <= rect.Width() && height <= rect.Height()) {
+      const int x = align == TextAlign::Center  ? rect.left + (rect.Width() - width) / 2
+                    : align == TextAlign::Right ? rect.right - width
+                                                : rect.left;
+      const int y = rect.top + (rect.Height() - height) / 2;
+      AddToRun({x, y, x + width, y + height}, text, found.handle, *found.metrics, resolved);
+      return;
+    }
+  }
+  DrawRuns();
+  SelectTextFont(found.handle);
+  SelectTextColor(resolved);
   RECT r{rect.left, rect.top, rect.right, rect.bottom};
   const UINT horizontal = align == TextAlign::Center ? DT_CENTER : align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
   DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &r, horizontal | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
@@ -176,46 +188,108 @@ void GdiCanvas::Text(const Rect& rect, std::string_view text, const FontValue& f
 void GdiCanvas::TextBox(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
                         const TextLayout& layout) {
   if (dc_ == nullptr || text.empty() || rect.Empty()) return;
-  SelectObject(dc_, FontFor(font));
-  SetTextColor(dc_, ResolveColor(color));
+  DrawRuns();
+  SelectTextFont(FontFor(font).handle);
+  SelectTextColor(ResolveColor(color));
   RECT r{rect.left, rect.top, rect.right, rect.bottom};
   UINT format = DT_NOPREFIX;
   format |= layout.align == TextAlign::Center ? DT_CENTER : layout.align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
   format |= layout.wrap ? DT_WORDBREAK : DT_SINGLELINE;
   if (!layout.wrap) {
-    format |= layout.vertical == TextVertical::Center ? DT_VCENTER
+    format |= layout.vertical == TextVertical::Center   ? DT_VCENTER
               : layout.vertical == TextVertical::Bottom ? DT_BOTTOM
-                                                         : DT_TOP;
+                                                        : DT_TOP;
   }
   if (layout.ellipsis) format |= DT_END_ELLIPSIS;
   DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &r, format);
 }
 
-void GdiCanvas::TurnedText(Point origin, int angle, std::string_view text, const FontValue& font,
-                           ColorValue color) {
+void GdiCanvas::TurnedText(Point origin, int angle, std::string_view text, const FontValue& font, ColorValue color) {
   if (dc_ == nullptr || text.empty()) return;
-  SelectObject(dc_, FontFor(font, angle));
-  SetTextColor(dc_, ResolveColor(color));
+  DrawRuns();
+  SelectTextFont(FontFor(font, angle).handle);
+  SelectTextColor(ResolveColor(color));
   TextOutA(dc_, origin.x, origin.y, text.data(), static_cast<int>(text.size()));
 }
 
 void GdiCanvas::RoundRect(const Rect& rect, ColorValue fill, ColorValue edge, int radius) {
   if (dc_ == nullptr || rect.Empty()) return;
-  SelectObject(dc_, BrushFor(ResolveColor(fill)));
-  SelectObject(dc_, PenFor(ResolveColor(edge)));
+  DrawRuns();
+  Select(BrushFor(ResolveColor(fill)), selectedBrush_);
+  Select(PenFor(ResolveColor(edge)), selectedPen_);
   ::RoundRect(dc_, rect.left, rect.top, rect.right, rect.bottom, radius, radius);
 }
 
 void GdiCanvas::Arc(const Rect& ellipse, Point from, Point to, ColorValue color) {
   if (dc_ == nullptr) return;
-  SelectObject(dc_, PenFor(ResolveColor(color)));
+  DrawRuns();
+  Select(PenFor(ResolveColor(color)), selectedPen_);
   ::Arc(dc_, ellipse.left, ellipse.top, ellipse.right, ellipse.bottom, from.x, from.y, to.x, to.y);
 }
 
 void GdiCanvas::FocusRect(const Rect& rect) {
   if (dc_ == nullptr || rect.Empty()) return;
+  DrawRuns();
   const RECT r{rect.left, rect.top, rect.right, rect.bottom};
   ::DrawFocusRect(dc_, &r);
+}
+
+void GdiCanvas::AddToRun(const Rect& box, std::string_view text, HFONT font, const FontMetrics& metrics,
+                         COLORREF color) {
+  std::size_t index = 0;
+  while (index < runCount_ && (runs_[index].font != font || runs_[index].color != color)) ++index;
+  bool drawFirst = runBoxes_.size() == kRunTexts || (index == runCount_ && runCount_ == kRuns) ||
+                   (index < runCount_ && runs_[index].text.size() + text.size() > kRunCharacters);
+  for (const auto& [other, otherRun] : runBoxes_) {
+    if (drawFirst) break;
+    drawFirst = otherRun != index && Overlap(box, other);
+  }
+  if (drawFirst) {
+    DrawRuns();
+    index = 0;
+  }
+  if (index == runCount_) {
+    ++runCount_;
+    runs_[index].font = font;
+    runs_[index].color = color;
+  }
+  Run& run = runs_[index];
+  runBoxes_.emplace_back(box, index);
+  int x = box.left;
+  if (!run.text.empty()) {
+    // The last character advances to this text's first. The vertical
+    // advance runs up the font, against the y axis of the device.
+    run.advances[run.advances.size() - 2] = x - run.last.x;
+    run.advances.back() = run.last.y - box.top;
+  }
+  for (char c : text) {
+    const int width = metrics.widths[static_cast<unsigned char>(c)];
+    run.text.push_back(c);
+    run.advances.push_back(width);
+    run.advances.push_back(0);
+    run.last = {x, box.top};
+    x += width;
+  }
+}
+
+void GdiCanvas::DrawRuns() {
+  for (std::size_t i = 0; i < runCount_; ++i) {
+    Run& run = runs_[i];
+    SelectTextFont(run.font);
+    SelectTextColor(run.color);
+    // The run starts at its first character, found back from the last one.
+    Point first = run.last;
+    for (std::size_t c = 0; c + 1 < run.text.size(); ++c) {
+      first.x -= run.advances[2 * c];
+      first.y += run.advances[2 * c + 1];
+    }
+    ExtTextOutA(dc_, first.x, first.y, ETO_PDY, nullptr, run.text.data(), static_cast<UINT>(run.text.size()),
+                run.advances.data());
+    run.text.clear();
+    run.advances.clear();
+  }
+  runCount_ = 0;
+  runBoxes_.clear();
 }
 
 }  // namespace orbidate

@@ -1,19 +1,32 @@
-// The canvas on a GDI device context. Fonts, brushes and pens are made on
-// first use and kept: a paint that asks for the same ones again creates
-// nothing. At the end of each paint every object that paint did not use is
-// freed, so changed fonts and colours never pile up; the destructor frees
-// the rest. Everything selected into a DC is put back before End returns.
+// The canvas on a GDI device context. Fonts, brushes and pens come from the
+// process's GdiObjectCache, made on first use and shared with every other
+// canvas: a paint that asks for the same ones again creates nothing, and
+// what no canvas's latest paint used goes (GdiObjectCache_win.h).
+// Everything selected into a DC is put back before End returns.
+//
+// Texts are placed from the font's cached widths and drawn together: the
+// texts of one font and colour go out in a single ExtTextOut, each at its
+// own place, when anything else is drawn or the paint ends. Under
+// Wine every text call costs about as much as drawing its glyphs, so the 51
+// texts of a calendar in a few calls make its paint several times cheaper.
+// A text that does not fit its rectangle is drawn alone, clipped to it.
 #pragma once
 
 #include <windows.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas/Canvas.h"
+#include "canvas/GdiObjectCache_win.h"
 
 namespace orbidate {
 
-// Resolves a colour property: system colours through GetSysColor.
+// The one conversion of a colour property to a COLORREF, for painting and
+// for the colour and font dialogs alike: system colours through
+// GetSysColor; clNone and clDefault, which name no colour of their own, as
+// white (the background they leave).
 COLORREF ResolveColor(ColorValue color);
 
 class GdiCanvas final : public Canvas {
@@ -32,10 +45,9 @@ class GdiCanvas final : public Canvas {
   void SetFaceFallback(bool fallback) { faceFallback_ = fallback; }
   void Begin(HDC dc);
   void End();
-  // GDI objects held now (fonts, brushes, pens, the measuring DC).
-  std::size_t HeldObjects() const {
-    return fonts_.size() + brushes_.size() + pens_.size() + (measureDc_ != nullptr ? 1 : 0);
-  }
+  // GDI objects held now for all canvases of the process (fonts, brushes,
+  // pens, the measuring DC).
+  std::size_t HeldObjects() const { return cache_.HeldObjects(); }
 
   Size MeasureText(const FontValue& font, std::string_view text) override;
   int Dpi() const override { return dpi_; }
@@ -44,8 +56,7 @@ class GdiCanvas final : public Canvas {
   void FrameRect(const Rect& rect, ColorValue color) override;
   void Line(Point from, Point to, ColorValue color) override;
   void FillPolygon(std::span<const Point> points, ColorValue color) override;
-  void Text(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
-            TextAlign align) override;
+  void Text(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color, TextAlign align) override;
   void TextBox(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
                const TextLayout& layout) override;
   void TurnedText(Point origin, int angle, std::string_view text, const FontValue& font, ColorValue color) override;
@@ -54,35 +65,48 @@ class GdiCanvas final : public Canvas {
   void FocusRect(const Rect& rect) override;
 
  private:
-  struct FontEntry {
-    FontValue font;
-    int dpi;
-    int angle;
-    HFONT handle;
-    bool used;
-  };
-  struct ColorEntry {
-    COLORREF color;
-    HGDIOBJ handle;
-    bool used;
-  };
-  HFONT FontFor(const FontValue& font, int angle = 0);
-  HBRUSH BrushFor(COLORREF color);
-  HPEN PenFor(COLORREF color);
-  void Sweep();
+  CachedFont FontFor(const FontValue& font, int angle = 0);
+  HBRUSH BrushFor(COLORREF color) { return static_cast<HBRUSH>(Use(cache_.Brush(color))); }
+  HPEN PenFor(COLORREF color) { return static_cast<HPEN>(Use(cache_.Pen(color))); }
+  HGDIOBJ Use(HGDIOBJ handle);
+  void SelectTextFont(HFONT font);
+  void Select(HGDIOBJ object, HGDIOBJ& selected);
+  void SelectTextColor(COLORREF color);
+  // Adds a text at box's top left to the run of its font and colour, not
+  // drawn yet.
+  void AddToRun(const Rect& box, std::string_view text, HFONT font, const FontMetrics& metrics, COLORREF color);
+  // Draws the runs not drawn yet, in the order they were begun.
+  void DrawRuns();
 
+  GdiObjectCache& cache_;
   int dpi_ = 96;
   BYTE quality_ = CLEARTYPE_QUALITY;
   bool faceFallback_ = false;
   HDC dc_ = nullptr;
-  HDC measureDc_ = nullptr;
   HGDIOBJ savedFont_ = nullptr;
   HGDIOBJ savedBrush_ = nullptr;
   HGDIOBJ savedPen_ = nullptr;
-  HGDIOBJ savedMeasureFont_ = nullptr;
-  std::vector<FontEntry> fonts_;
-  std::vector<ColorEntry> brushes_;
-  std::vector<ColorEntry> pens_;
+  HGDIOBJ selectedFont_ = nullptr;
+  HGDIOBJ selectedBrush_ = nullptr;
+  HGDIOBJ selectedPen_ = nullptr;
+  COLORREF textColor_ = CLR_INVALID;
+  // A run: texts of one font and colour, its characters, their advances as
+  // x, y pairs (ETO_PDY), the origin of its last character. Runs of several
+  // colours wait together as long as none of their texts overlap another
+  // run's: then the order in which they are drawn changes nothing.
+  struct Run {
+    HFONT font = nullptr;
+    COLORREF color = CLR_INVALID;
+    std::string text;
+    std::vector<INT> advances;
+    Point last;
+  };
+  static constexpr std::size_t kRuns = 4;
+  Run runs_[kRuns];
+  std::size_t runCount_ = 0;
+  std::vector<std::pair<Rect, std::size_t>> runBoxes_;  // each text waiting, and its run
+  GdiObjectCache::Used used_;                           // by the paint under way (and measuring since the last paint)
+  GdiObjectCache::Used kept_;                           // by the last paint
 };
 
 }  // namespace orbidate

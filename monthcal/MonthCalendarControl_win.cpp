@@ -58,14 +58,7 @@ MonthCalendarControl* MonthCalendarControl::Create(HWND parent, MonthCalendar& c
 MonthCalendarControl::MonthCalendarControl(MonthCalendar& calendar, MessageDepth* outer)
     : WindowThunk(outer), calendar_(calendar) {}
 
-MonthCalendarControl::~MonthCalendarControl() {
-  calendar_.SetChangedHook(nullptr);
-  if (bufferDc_ != nullptr) {
-    SelectObject(bufferDc_, savedBitmap_);
-    DeleteDC(bufferDc_);
-  }
-  if (buffer_ != nullptr) DeleteObject(buffer_);
-}
+MonthCalendarControl::~MonthCalendarControl() { calendar_.SetChangedHook(nullptr); }
 
 // The object outlives every message that runs on it, even when its window
 // was destroyed underneath (by a host script run from a handler).
@@ -80,7 +73,6 @@ LRESULT MonthCalendarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM 
         InvalidateRect(hwnd_, nullptr, FALSE);
         accessibility_.OnCalendarChanged();
       });
-      CreateTooltips();
       return 0;
     case WM_ERASEBKGND: return 1;  // painted double-buffered
     case WM_PAINT: OnPaint(); return 0;
@@ -96,8 +88,9 @@ LRESULT MonthCalendarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM 
     // The right button does nothing but report its press: no context menu
     // of the parent (the host's rectangle) either.
     case WM_RBUTTONUP:
+    case WM_MBUTTONUP: RelayToTooltip(message, wParam, lParam); return 0;
     case WM_CONTEXTMENU: return 0;
-    case WM_MOUSEMOVE: OnMouseMove(lParam); return 0;
+    case WM_MOUSEMOVE: OnMouseMove(wParam, lParam); return 0;
     case WM_MOUSELEAVE:
       trackingLeave_ = false;
       calendar_.MouseLeave();
@@ -165,35 +158,15 @@ std::optional<RECT> MonthCalendarControl::DayRect(DayNumber day) {
   return ToRect(*rect);
 }
 
-bool MonthCalendarControl::EnsureBuffer(int width, int height) {
-  if (bufferDc_ == nullptr) {
-    bufferDc_ = CreateCompatibleDC(nullptr);
-    if (bufferDc_ == nullptr) return false;
-    savedBitmap_ = GetCurrentObject(bufferDc_, OBJ_BITMAP);
-  }
-  if (buffer_ != nullptr && bufferSize_.width >= width && bufferSize_.height >= height) return true;
-  // Grows only; a smaller window paints into part of the bitmap.
-  const int w = std::max(width, bufferSize_.width), h = std::max(height, bufferSize_.height);
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = screen != nullptr ? CreateCompatibleBitmap(screen, w, h) : nullptr;
-  if (screen != nullptr) ReleaseDC(nullptr, screen);
-  if (bitmap == nullptr) return false;
-  SelectObject(bufferDc_, bitmap);
-  if (buffer_ != nullptr) DeleteObject(buffer_);
-  buffer_ = bitmap;
-  bufferSize_ = {w, h};
-  return true;
-}
-
 void MonthCalendarControl::PaintTo(HDC dc) {
   const CalendarLayout& layout = Layout();
   const int width = layout.client.width, height = layout.client.height;
   if (width <= 0 || height <= 0) return;
-  if (EnsureBuffer(width, height)) {
-    canvas_.Begin(bufferDc_);
+  if (HDC buffer = buffer_.Prepare(width, height)) {
+    canvas_.Begin(buffer);
     PaintCalendar(calendar_, layout, canvas_);
     canvas_.End();
-    BitBlt(dc, 0, 0, width, height, bufferDc_, 0, 0, SRCCOPY);
+    BitBlt(dc, 0, 0, width, height, buffer, 0, 0, SRCCOPY);
   } else {
     // Out of memory for the buffer: paint directly rather than not at all.
     canvas_.Begin(dc);
@@ -209,11 +182,15 @@ void MonthCalendarControl::OnPaint() {
   EndPaint(hwnd_, &paint);
 }
 
-std::size_t MonthCalendarControl::GdiObjects() const {
-  return canvas_.HeldObjects() + (buffer_ != nullptr ? 1 : 0) + (bufferDc_ != nullptr ? 1 : 0);
-}
+std::size_t MonthCalendarControl::GdiObjects() const { return canvas_.HeldObjects() + BackBuffer::HeldObjects(); }
 
 void MonthCalendarControl::OnButtonDown(MouseButton button, WPARAM wParam, LPARAM lParam) {
+  // A press hides the hint. Told first: the calendar's handlers may run a
+  // host script that destroys the window.
+  RelayToTooltip(button == MouseButton::Left    ? WM_LBUTTONDOWN
+                 : button == MouseButton::Right ? WM_RBUTTONDOWN
+                                                : WM_MBUTTONDOWN,
+                 wParam, lParam);
   const bool shift = (wParam & MK_SHIFT) != 0;
   if (button == MouseButton::Left) SetCapture(hwnd_);
   calendar_.MouseDown(Layout(), button, PointOf(lParam), shift);
@@ -227,6 +204,7 @@ void MonthCalendarControl::OnButtonDown(MouseButton button, WPARAM wParam, LPARA
 void MonthCalendarControl::OnLeftButtonUp(WPARAM wParam, LPARAM lParam) {
   // The capture goes before the day event: the host's subroutine may open
   // a dialog, which must not find the mouse held by us.
+  RelayToTooltip(WM_LBUTTONUP, wParam, lParam);
   if (GetCapture() == hwnd_) {
     releasingCapture_ = true;
     ReleaseCapture();
@@ -235,12 +213,31 @@ void MonthCalendarControl::OnLeftButtonUp(WPARAM wParam, LPARAM lParam) {
   calendar_.MouseUp(Layout(), MouseButton::Left, PointOf(lParam), (wParam & MK_SHIFT) != 0);
 }
 
-void MonthCalendarControl::OnMouseMove(LPARAM lParam) {
+void MonthCalendarControl::OnMouseMove(WPARAM wParam, LPARAM lParam) {
   if (!trackingLeave_) {
     TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd_, 0};
     trackingLeave_ = TrackMouseEvent(&track) != FALSE;
   }
   calendar_.MouseMove(Layout(), PointOf(lParam));
+  if (tooltip_ == nullptr && !windowGone_) {
+    const CalendarPart part = calendar_.Hover().part;
+    if (part == CalendarPart::PrevYear || part == CalendarPart::PrevMonth || part == CalendarPart::NextMonth ||
+        part == CalendarPart::NextYear) {
+      CreateTooltips();
+    }
+  }
+  RelayToTooltip(WM_MOUSEMOVE, wParam, lParam);
+}
+
+// The tooltip learns of the pointer from us rather than by subclassing the
+// window, which under Wine would add a window-property lookup in the server
+// to every message the calendar receives.
+void MonthCalendarControl::RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (tooltip_ == nullptr || windowGone_) return;
+  MSG relayed{hwnd_, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+  relayed.pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ClientToScreen(hwnd_, &relayed.pt);
+  SendMessageA(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
 void MonthCalendarControl::CreateTooltips() {
@@ -253,9 +250,9 @@ void MonthCalendarControl::CreateTooltips() {
   for (UINT_PTR id = 0; id < 4; ++id) {
     TOOLINFOA tool{};
     tool.cbSize = TTTOOLINFOA_V2_SIZE;  // understood by every comctl32
-    tool.uFlags = TTF_SUBCLASS;
     tool.hwnd = hwnd_;
     tool.uId = id + 1;
+    tool.rect = ToRect(layout_.browse[id]);
     tool.lpszText = const_cast<char*>(calendar_.BrowseHints()[id].c_str());
     SendMessageA(tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
   }

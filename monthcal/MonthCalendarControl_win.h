@@ -2,6 +2,10 @@
 // the GDI canvas, turns mouse messages into the calendar's mouse calls,
 // shows the browse buttons' hints as tooltips, follows the window's DPI and
 // answers assistive technology (CalendarAccessibility).
+// The tooltip window is made when the pointer first comes over a browse
+// button: under Wine every popup window is a window of the X server, which
+// would cost a calendar that is never pointed at more than the rest of its
+// creation.
 // The window owns this object; it goes with the window (WindowThunk).
 //
 // Besides the C++ calls, the window answers three messages of its own, so
@@ -16,6 +20,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "canvas/BackBuffer_win.h"
 #include "canvas/GdiCanvas_win.h"
 #include "monthcal/CalendarAccessibility_win.h"
 #include "monthcal/CalendarLayout.h"
@@ -44,8 +49,12 @@ class MonthCalendarControl final : public WindowThunk<MonthCalendarControl> {
   int Dpi() const;
   // Assistive technology's view of the calendar.
   CalendarAccessibility& Accessibility() { return accessibility_; }
-  // GDI objects the control holds now (cached fonts, brushes, pens, buffer).
+  // GDI objects held now for the calendars of the process (fonts, brushes,
+  // pens and the off-screen buffer, all shared).
   std::size_t GdiObjects() const;
+  // The window of the browse buttons' hints; null until the pointer first
+  // came over one of them.
+  HWND Tooltip() const { return tooltip_; }
 
  private:
   friend class WindowThunk<MonthCalendarControl>;
@@ -58,20 +67,17 @@ class MonthCalendarControl final : public WindowThunk<MonthCalendarControl> {
   void OnPaint();
   void OnButtonDown(MouseButton button, WPARAM wParam, LPARAM lParam);
   void OnLeftButtonUp(WPARAM wParam, LPARAM lParam);
-  void OnMouseMove(LPARAM lParam);
+  void OnMouseMove(WPARAM wParam, LPARAM lParam);
   void CreateTooltips();
   void UpdateTooltips();
-  bool EnsureBuffer(int width, int height);
+  void RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam);
 
   MonthCalendar& calendar_;
   HWND tooltip_ = nullptr;
   GdiCanvas canvas_;
   CalendarLayout layout_;
   std::uint64_t layoutRevision_ = ~std::uint64_t{0};
-  HDC bufferDc_ = nullptr;
-  HBITMAP buffer_ = nullptr;
-  HGDIOBJ savedBitmap_ = nullptr;
-  Size bufferSize_;
+  BackBuffer buffer_;
   bool trackingLeave_ = false;
   bool releasingCapture_ = false;
   bool windowGone_ = false;

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "calendar/CalendarForms.h"
+#include "canvas/SharedPaintObjects.h"
 #include "plugin/Boundary.h"
 #include "plugin/ModuleInstance_win.h"
 #include "plugin/entry/UnwindTables_win.h"
@@ -19,6 +20,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
   if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
     orbidate::AtBoundary([] {
       orbidate::DestroyAllCalendars();
+      orbidate::ReleaseSharedPaintObjects();
       orbidate::UnregisterWindowClasses();
     });
     orbidate::UnregisterUnwindTables();

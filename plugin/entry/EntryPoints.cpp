@@ -5,6 +5,7 @@
 
 #include "appearance/AboutBox.h"
 #include "calendar/CalendarForms.h"
+#include "canvas/SharedPaintObjects.h"
 #include "plugin/Boundary.h"
 #include "plugin/Localization.h"
 #include "plugin/ModalMessage.h"
@@ -54,7 +55,10 @@ ORBIDATE_HOSTCALL HostBool nbExecAction(std::int32_t id, HostSlot* params) {
 
 ORBIDATE_HOSTCALL void nbMessage(std::int32_t code) {
   AtBoundary([&] {
-    if (code == kMessageDestroyCalendars) DestroyAllCalendars();
+    if (code == kMessageDestroyCalendars) {
+      DestroyAllCalendars();
+      ReleaseSharedPaintObjects();
+    }
   });
 }
 

@@ -315,15 +315,22 @@ TEST_CASE(CreateAndDeleteCyclesLeaveNoWindows) {
   const int children = CountWindows(f.window.Window());
   const int topLevel = CountAllThreadWindows();
   GdiCounter gdi(f.plugin.Module());
+  std::size_t keptForTheNext = 0;
   for (int i = 0; i < 200; ++i) {
     Exec(f.plugin, 1, {"Rect1", "Create", ""});
     UpdateWindow(f.rect1);  // painted once, so that its pens, brushes and fonts exist
     Exec(f.plugin, 1, {"Rect1", "Delete", ""});
+    if (i == 0) keptForTheNext = gdi.Live();
   }
   Pump();
   CHECK_EQ(CountWindows(f.window.Window()), children);
   CHECK_EQ(CountAllThreadWindows(), topLevel);
   CHECK(gdi.Created() > 0);
+  // The shared fonts, brushes, pens and buffer wait for the next calendar:
+  // made once, never more; message 2 frees them.
+  CHECK_EQ(gdi.Live(), keptForTheNext);
+  CHECK_EQ(gdi.Created(), keptForTheNext);
+  f.plugin.Entry().message(2);
   CHECK_EQ(gdi.Live(), 0u);
 }
 

@@ -2,6 +2,7 @@
 // mouse messages at the cells the control names, the host calls in order,
 // the caption's lists, deletion from inside an event, and screenshots.
 #include "calendar/CalendarFixture.h"
+#include "canvas/SharedPaintObjects.h"
 
 using namespace orbidate;
 using namespace orbidate::calendartest;
@@ -181,15 +182,23 @@ BOOL CALLBACK FindTooltip(HWND hwnd, LPARAM found) {
   return TRUE;
 }
 
-// Repaints create nothing; changed fonts and colours replace their objects;
-// the window leaves nothing behind.
+HWND ThreadTooltip() {
+  HWND tooltip = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindTooltip, reinterpret_cast<LPARAM>(&tooltip));
+  return tooltip;
+}
+
+// Repaints create nothing; changed fonts and colours replace their objects,
+// but for a few spares; the window leaves nothing behind.
 TEST_CASE(GdiObjectsStayBoundedAndAreFreed) {
+  ReleaseSharedPaintObjects();  // left by the cases before: the counter sees all
   GdiCounter gdi;
+  std::size_t afterFirst = 0;
   {
     Fixture f;
     auto repaint = [&] { RedrawWindow(f.Control(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
     repaint();
-    const std::size_t afterFirst = gdi.Live();
+    afterFirst = gdi.Live();
     CHECK(afterFirst > 0u);
     for (int i = 0; i < 200; ++i) repaint();
     CHECK_EQ(gdi.Live(), afterFirst);
@@ -197,18 +206,80 @@ TEST_CASE(GdiObjectsStayBoundedAndAreFreed) {
       FontValue font;
       font.size = 8 + i % 7;
       f.form->PlannerCalendar.SetDayFont(font);
-      f.form->PlannerCalendar.SetWeekendColor(ColorValue::FromRgb(static_cast<std::uint8_t>(i), 0, 0));
+      f.form->PlannerCalendar.SetDateSelectColor(ColorValue::FromRgb(static_cast<std::uint8_t>(i), 0, 0));
       repaint();
     }
-    CHECK(gdi.Live() <= afterFirst + 2);
+    // Up to eight unused fonts and eight brushes stay as spares.
+    CHECK(gdi.Live() <= afterFirst + 16);
     CHECK_EQ(gdi.Live(), f.form->Calendar()->GdiObjects());
-    // Tooltips for the four browse buttons.
-    HWND tooltip = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), FindTooltip, reinterpret_cast<LPARAM>(&tooltip));
-    CHECK(tooltip != nullptr);
-    if (tooltip != nullptr) CHECK_EQ(SendMessageA(tooltip, TTM_GETTOOLCOUNT, 0, 0), 4);
   }
+  // Kept, a few, for the next calendar until the shared objects are released.
+  CHECK(gdi.Live() <= afterFirst + 16);
+  ReleaseSharedPaintObjects();
   CHECK_EQ(gdi.Live(), 0u);
+}
+
+// Browsing to a month without the selection mark and back, or painting a
+// second calendar in the same look, makes no GDI object; the two calendars
+// share one off-screen buffer, fonts, brushes and pens.
+TEST_CASE(BrowsingAndASecondCalendarMakeNoGdiObjects) {
+  GdiCounter gdi;
+  Fixture f;
+  const POINT next = f.PartPoint(CalendarPart::NextMonth), previous = f.PartPoint(CalendarPart::PrevMonth);
+  for (POINT p : {next, previous}) {
+    f.Click(p);
+    UpdateWindow(f.Control());
+  }
+  const std::size_t created = gdi.Created(), live = gdi.Live();
+  for (int i = 0; i < 10; ++i) {
+    for (POINT p : {next, previous}) {
+      f.Click(p);
+      UpdateWindow(f.Control());
+    }
+  }
+  CHECK_EQ(gdi.Created(), created);
+  Fixture second;
+  RedrawWindow(second.Control(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  CHECK_EQ(gdi.Created(), created);
+  CHECK_EQ(gdi.Live(), live);
+}
+
+// The tooltip window comes when the pointer first rests on a browse button,
+// not with the calendar, and then shows that button's hint.
+TEST_CASE(HoverOnABrowseButtonShowsItsHint) {
+  Fixture f;
+  CHECK(ThreadTooltip() == nullptr);
+  f.Send(WM_MOUSEMOVE, f.DayPoint(2019, 11, 13));
+  CHECK(ThreadTooltip() == nullptr);
+
+  const POINT at = f.PartPoint(CalendarPart::NextMonth);
+  POINT screen = at;
+  ClientToScreen(f.Control(), &screen);
+  SetCursorPos(screen.x, screen.y);
+  f.Send(WM_MOUSEMOVE, at);
+  HWND tooltip = f.form->Calendar()->Tooltip();
+  REQUIRE(tooltip != nullptr);
+  CHECK(ThreadTooltip() == tooltip);
+  CHECK_EQ(SendMessageA(tooltip, TTM_GETTOOLCOUNT, 0, 0), 4);
+  // The hint shows after the system's hover delay.
+  for (int i = 0; i < 500 && !IsWindowVisible(tooltip); ++i) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    Pump();
+  }
+  CHECK(IsWindowVisible(tooltip));
+  char text[80] = {};
+  TTTOOLINFOA tool{};
+  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  tool.lpszText = text;
+  CHECK(SendMessageA(tooltip, TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(&tool)) != 0);
+  CHECK_EQ(std::string(text), f.form->PlannerCalendar.BrowseHints()[2]);
+
+  // A press hides it; the calendar's window takes it along.
+  f.Click(at);
+  CHECK(!IsWindowVisible(tooltip));
+  f.form->Destroy();
+  f.form = nullptr;
+  CHECK(!IsWindow(tooltip));
 }
 
 TEST_CASE(Screenshots) {

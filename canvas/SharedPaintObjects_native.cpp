@@ -1,0 +1,7 @@
+#include "canvas/SharedPaintObjects.h"
+
+namespace orbidate {
+
+void ReleaseSharedPaintObjects() {}
+
+}  // namespace orbidate
