@@ -11,17 +11,13 @@
 
 #include "appearance/FontSpec.h"
 #include "appearance/StandardDialogs.h"
+#include "canvas/GdiCanvas_win.h"
 #include "canvas/LogFont_win.h"
 #include "plugin/Boundary.h"
 #include "plugin/NameComparison.h"
 
 namespace orbidate {
 namespace {
-
-COLORREF RgbOf(ColorValue color) {
-  if (color.IsSystemColor()) return GetSysColor(color.SystemIndex());
-  return color.value & 0x00FFFFFFu;
-}
 
 int ScreenPixelsPerInch() {
   HDC screen = GetDC(nullptr);
@@ -63,7 +59,7 @@ class SystemDialogs final : public StandardDialogs {
     CHOOSECOLORA choose{};
     choose.lStructSize = sizeof choose;
     choose.hwndOwner = GetActiveWindow();
-    choose.rgbResult = RgbOf(start);
+    choose.rgbResult = ResolveColor(start);
     choose.lpCustColors = customColors;
     choose.Flags = CC_RGBINIT;
     if (ChooseColorA(&choose)) return ColorValue{choose.rgbResult & 0x00FFFFFFu};
@@ -79,7 +75,7 @@ class SystemDialogs final : public StandardDialogs {
         shown, startPixelHeight > 0 ? startPixelHeight : MulDiv(start.size, ScreenPixelsPerInch(), 72));
 
     FontDialogOpening opening;
-    const COLORREF startRgb = RgbOf(start.color);
+    const COLORREF startRgb = ResolveColor(start.color);
     CHOOSEFONTA choose{};
     choose.lStructSize = sizeof choose;
     choose.hwndOwner = GetActiveWindow();

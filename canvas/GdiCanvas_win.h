@@ -13,7 +13,10 @@
 
 namespace orbidate {
 
-// Resolves a colour property: system colours through GetSysColor.
+// The one conversion of a colour property to a COLORREF, for painting and
+// for the colour and font dialogs alike: system colours through
+// GetSysColor; clNone and clDefault, which name no colour of their own, as
+// white (the background they leave).
 COLORREF ResolveColor(ColorValue color);
 
 class GdiCanvas final : public Canvas {
