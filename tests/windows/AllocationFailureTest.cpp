@@ -14,9 +14,11 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/ScreenCapture_win.h"
 #include "support/HostWindow.h"
 #include "support/ImportPatch.h"
 #include "support/LoadedPlugin.h"
@@ -93,26 +95,10 @@ int VisibleThreadWindows() {
 HWND CalendarOf(HWND rectangle) { return GetWindow(rectangle, GW_CHILD); }
 
 // What the calendar's control paints, through its own WM_PRINTCLIENT.
-std::vector<std::uint32_t> Pixels(HWND rectangle) {
-  HWND control = GetWindow(CalendarOf(rectangle), GW_CHILD);
-  RECT r{};
-  GetClientRect(control, &r);
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), r.right, -r.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  SendMessageA(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-  GdiFlush();
-  const auto* first = static_cast<const std::uint32_t*>(bits);
-  std::vector<std::uint32_t> pixels(first, first + static_cast<std::size_t>(r.right) * r.bottom);
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
-  return pixels;
+std::vector<std::uint8_t> Pixels(HWND rectangle) {
+  const std::optional<host::RgbImage> image = host::CapturePrintedClient(GetWindow(CalendarOf(rectangle), GW_CHILD));
+  CHECK(image.has_value());
+  return image ? image->rgb : std::vector<std::uint8_t>();
 }
 
 // A fresh host with the plug-in loaded, one rectangle and the refusing
@@ -189,7 +175,7 @@ TEST_CASE(ACreateEitherCompletesOrLeavesNoWindow) {
 
 TEST_CASE(AnAppearanceActionEitherCompletesOrChangesNothing) {
   const std::vector<std::string> font = {"Rect", "Arial|clRed|14|fsBold fsItalic|204"};
-  std::vector<std::uint32_t> restyled;
+  std::vector<std::uint8_t> restyled;
   int total = 0;
   {
     Session s;
@@ -208,7 +194,7 @@ TEST_CASE(AnAppearanceActionEitherCompletesOrChangesNothing) {
     REQUIRE(s.Ready());
     REQUIRE(s.Exec(1, kCreate));
     REQUIRE(s.Exec(12, kSetYear));
-    const std::vector<std::uint32_t> before = Pixels(s.rect);
+    const std::vector<std::uint8_t> before = Pixels(s.rect);
     s.refusal.Arm(k);
     const bool applied = s.Exec(3, font);
     s.refusal.Disarm();
