@@ -17,16 +17,19 @@ for preset in "${presets[@]}"; do
   esac
 done
 
-scripts/setup-debian.sh
-scripts/build-fpc-cross.sh
+# Set up once, then run again under one display for every Windows test.
+if [ -z "${ORBIDATE_SET_UP:-}" ]; then
+  scripts/setup-debian.sh
+  scripts/build-fpc-cross.sh
+  export ORBIDATE_SET_UP=1
+fi
+if [ -z "${DISPLAY:-}" ]; then
+  exec scripts/headless "$0" "${presets[@]}"
+fi
 
-run_preset() {
-  echo "== $1"
-  cmake --preset "$1" >/dev/null
-  cmake --build --preset "$1"
-  ctest --preset "$1"
-}
-
-# One display for every Windows test.
-export -f run_preset
-exec scripts/headless bash -c 'set -e; for preset; do run_preset "$preset"; done' test "${presets[@]}"
+for preset in "${presets[@]}"; do
+  echo "== $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done
