@@ -388,6 +388,33 @@ TEST_CASE(FontBoxReportsAScriptTheUserPicked) {
   CHECK_EQ(pieces[4], std::to_string(picked & 0xFF));
 }
 
+// The colour the user picks in the dialog's colour box is written even when
+// it is the one the dialog opened on: picking black, the window-text colour
+// here, gives clBlack, not clWindowText.
+TEST_CASE(FontBoxWritesAPickedColourEvenTheStartingOne) {
+  PickerRun run;
+  REQUIRE(run.Ready());
+  REQUIRE_EQ(GetSysColor(COLOR_WINDOWTEXT), RGB(0, 0, 0));
+  LRESULT picked = CB_ERR;
+  DialogWatcher watcher([&](HWND dialog) {
+    if (!IsFontDialog(dialog) || !FirstSight(dialog)) return;
+    Later([&, dialog] {
+      picked = FindData(dialog, cmb4, RGB(0, 0, 0));
+      if (picked != CB_ERR) Select(dialog, cmb4, picked);
+      Press(dialog, IDOK);
+    });
+  });
+  CHECK(run.Exec(20));
+  REQUIRE(picked != CB_ERR);
+  const auto setVars = run.SetVars();
+  REQUIRE_EQ(setVars.size(), 1u);
+  SCOPE("FontSpec", setVars[0].second);
+  const auto pieces = Pieces(setVars[0].second);
+  REQUIRE_EQ(pieces.size(), 5u);
+  CHECK_EQ(pieces[1], "clBlack");
+  CHECK_EQ(pieces[4], "1");
+}
+
 TEST_CASE(FontBoxCancelledWritesNothingAndAnswersTrue) {
   PickerRun run;
   REQUIRE(run.Ready());
