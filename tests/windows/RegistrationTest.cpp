@@ -4,11 +4,11 @@
 // Windows-1251, so the Russian literals are the bytes the host receives.
 #include <windows.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/DialogWatcher.h"
+#include "support/LocalizationFileBesideHost.h"
 #include "support/LoadedPlugin.h"
 #include "support/TestHarness.h"
 #include "support/TestHost.h"
@@ -61,23 +61,6 @@ const char* const kHeader[] = {
     "**  Plugin author: the Orbidate developers",
     "**  Russia",
     "**  Mail: orbidate@example.org",
-};
-
-// Orbidate.loc beside this program (the host's executable), removed again.
-class LocalizationFileBesideHost {
- public:
-  explicit LocalizationFileBesideHost(const std::string& content) {
-    char buffer[MAX_PATH];
-    GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-    path_ = buffer;
-    path_.resize(path_.find_last_of("\\/") + 1);
-    path_ += "Orbidate.loc";
-    std::ofstream(path_, std::ios::binary) << content;
-  }
-  ~LocalizationFileBesideHost() { DeleteFileA(path_.c_str()); }
-
- private:
-  std::string path_;
 };
 
 std::string Header() {
