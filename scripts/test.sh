@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every test: the portable core natively and under the sanitizers, the
-# Windows builds with their Wine tests, the checks of the built plug-in file
+# Runs every test: the portable core natively and under the sanitizers, a
+# short run of every fuzz target, the Windows builds with their Wine tests, the checks of the built plug-in file
 # and the Free Pascal probe. Installs what it needs first (Debian 12, root).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -22,5 +22,6 @@ run_preset() {
 
 run_preset native
 run_preset native-sanitize
+run_preset fuzz
 run_preset win32
 run_preset win64
