@@ -4,7 +4,7 @@
 // calendar bears the rectangle name.
 #pragma once
 
-#include "plugin/ActionDispatch.h"
+#include "plugin/ActionArgs.h"
 
 namespace orbidate {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "appearance/ColorValue.h"
+#include "canvas/ColorValue.h"
 
 namespace orbidate {
 

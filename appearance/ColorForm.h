@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "appearance/ColorValue.h"
-#include "appearance/FontValue.h"
+#include "canvas/ColorValue.h"
+#include "canvas/FontValue.h"
 #include "appearance/StandardDialogs.h"
 
 namespace orbidate {

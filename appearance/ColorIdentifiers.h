@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "appearance/ColorValue.h"
+#include "canvas/ColorValue.h"
 
 namespace orbidate {
 

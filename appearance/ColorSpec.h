@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "appearance/ColorValue.h"
+#include "canvas/ColorValue.h"
 
 namespace orbidate {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "appearance/FontValue.h"
+#include "canvas/FontValue.h"
 #include "plugin/CharStepper.h"
 
 namespace orbidate {

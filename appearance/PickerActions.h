@@ -6,7 +6,7 @@
 #pragma once
 
 #include "appearance/StandardDialogs.h"
-#include "plugin/ActionDispatch.h"
+#include "plugin/ActionArgs.h"
 #include "plugin/Host.h"
 
 namespace orbidate {

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "appearance/ColorValue.h"
-#include "appearance/FontValue.h"
+#include "canvas/ColorValue.h"
+#include "canvas/FontValue.h"
 
 namespace orbidate {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "appearance/FontSpec.h"
-#include "appearance/LogFont_win.h"
+#include "canvas/LogFont_win.h"
 #include "appearance/StandardDialogs.h"
 #include "plugin/Boundary.h"
 #include "plugin/NameComparison.h"

@@ -5,7 +5,7 @@
 // missing calendar or a date the calendar refuses.
 #pragma once
 
-#include "plugin/ActionDispatch.h"
+#include "plugin/ActionArgs.h"
 
 namespace orbidate {
 

@@ -35,6 +35,11 @@ bool CalendarWindowList::DestroyCalendar(std::string_view name) {
   return true;
 }
 
+void CalendarWindowList::MakeRoomForOneMore() {
+  if (windows_.size() < windows_.capacity()) return;
+  windows_.reserve(windows_.empty() ? 4 : 2 * windows_.size());
+}
+
 void CalendarWindowList::DestroyAll() {
   // Taken out one by one from the front, so a window's destruction never
   // sees itself in the list.

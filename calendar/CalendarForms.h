@@ -30,6 +30,10 @@ class CalendarWindowList {
   bool DestroyCalendar(std::string_view name);
   void DestroyAll();
 
+  // Makes sure the next Append needs no allocation, so that a window made
+  // after this call can always be registered (or throws std::bad_alloc
+  // before anything is made).
+  void MakeRoomForOneMore();
   void Append(CalendarWindow* window) { windows_.push_back(window); }
   int Count() const { return static_cast<int>(windows_.size()); }
   CalendarWindow* At(int index) const { return windows_[static_cast<std::size_t>(index)]; }

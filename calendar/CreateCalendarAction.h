@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "calendar/CalendarWindow.h"
-#include "plugin/ActionDispatch.h"
+#include "plugin/ActionArgs.h"
 #include "plugin/Host.h"
 
 namespace orbidate {

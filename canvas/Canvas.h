@@ -9,8 +9,8 @@
 #include <span>
 #include <string_view>
 
-#include "appearance/ColorValue.h"
-#include "appearance/FontValue.h"
+#include "canvas/ColorValue.h"
+#include "canvas/FontValue.h"
 #include "canvas/Geometry.h"
 
 namespace orbidate {

@@ -1,6 +1,6 @@
 #include "canvas/GdiCanvas_win.h"
 
-#include "appearance/LogFont_win.h"
+#include "canvas/LogFont_win.h"
 
 #include <algorithm>
 #include <cstring>

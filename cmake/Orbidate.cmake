@@ -16,19 +16,48 @@ function(orbidate_compile_options target)
   endif()
 endfunction()
 
-# Portable sources go into the core; platform sources name their platform in
-# the file name (Foo_win.cpp beside Foo_native.cpp).
-function(orbidate_sources)
-  cmake_parse_arguments(ARG "" "" "CORE;NATIVE;WIN32" ${ARGN})
-  list(TRANSFORM ARG_CORE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-  target_sources(orbidate_core PRIVATE ${ARG_CORE})
+# One static library per layer, orbidate_<folder> (plugin/entry gives
+# orbidate_entry). USES names the layers directly below that this one builds
+# on; they are linked after it, so the link line runs in layer order and a
+# call upward finds nothing. A layer may include its own headers and those of
+# every layer below it, and nothing else: the layering check (CheckLayers.cmake)
+# runs before the libraries are compiled and fails the build on an include
+# that runs upward or sideways.
+# Portable sources are listed under CORE; platform sources name their
+# platform in the file name (Foo_win.cpp beside Foo_native.cpp).
+function(orbidate_layer folder)
+  cmake_parse_arguments(ARG "" "" "USES;CORE;NATIVE;WIN32" ${ARGN})
+  orbidate_layer_target(${folder} target)
+  set(sources ${ARG_CORE})
   if(WIN32)
-    list(TRANSFORM ARG_WIN32 PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-    target_sources(orbidate_platform PRIVATE ${ARG_WIN32})
+    list(APPEND sources ${ARG_WIN32})
   else()
-    list(TRANSFORM ARG_NATIVE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-    target_sources(orbidate_platform PRIVATE ${ARG_NATIVE})
+    list(APPEND sources ${ARG_NATIVE})
   endif()
+  list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  orbidate_compile_options(${target})
+  add_dependencies(${target} orbidate_layering)
+
+  set(may_include ${folder})
+  foreach(lower ${ARG_USES})
+    orbidate_layer_target(${lower} lower_target)
+    if(NOT TARGET ${lower_target})
+      message(FATAL_ERROR "layer ${folder} uses ${lower}, which is not a layer below it")
+    endif()
+    target_link_libraries(${target} PUBLIC ${lower_target})
+    get_property(lower_may_include GLOBAL PROPERTY ORBIDATE_MAY_INCLUDE_${lower_target})
+    list(APPEND may_include ${lower_may_include})
+  endforeach()
+  list(REMOVE_DUPLICATES may_include)
+  set_property(GLOBAL PROPERTY ORBIDATE_MAY_INCLUDE_${target} ${may_include})
+  set_property(GLOBAL APPEND PROPERTY ORBIDATE_LAYERS ${folder})
+endfunction()
+
+function(orbidate_layer_target folder out)
+  get_filename_component(name ${folder} NAME)
+  set(${out} orbidate_${name} PARENT_SCOPE)
 endfunction()
 
 # The built-in Russian texts are written in UTF-8 and stored in the binary as

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "appearance/FontValue.h"
+#include "canvas/FontValue.h"
 #include "appearance/StandardDialogs.h"
 #include "forms/Form.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "appearance/FontValue.h"
+#include "canvas/FontValue.h"
 
 namespace orbidate::forms {
 namespace {

@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "appearance/ColorValue.h"
-#include "appearance/FontValue.h"
+#include "canvas/ColorValue.h"
+#include "canvas/FontValue.h"
 #include "canvas/Canvas.h"
 #include "monthcal/CalendarDate.h"
 #include "monthcal/CalendarLayout.h"

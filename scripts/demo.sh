@@ -9,26 +9,19 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-scripts/setup-debian.sh
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+# Set up once, then run again under a display of our own when there is none.
+if [ -z "${ORBIDATE_SET_UP:-}" ]; then
+  scripts/setup-debian.sh
+  export ORBIDATE_SET_UP=1
 fi
-
-build() {
-  cmake --preset "$1" >/dev/null
-  cmake --build --preset "$1" >/dev/null
-}
+if [ -z "${DISPLAY:-}" ]; then
+  exec scripts/headless "$0" "$@"
+fi
 
 echo "== building Orbidate.nbp (32-bit)"
-build win32
+cmake --preset win32 >/dev/null
+cmake --build --preset win32 >/dev/null
 arch=win32
-if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
-  # This kernel runs no 32-bit processes: show the same sources built for
-  # 64-bit Wine instead.
-  echo "== 32-bit Wine cannot run here; running the 64-bit build of the same sources"
-  build win64
-  arch=win64
-fi
 ls -l "build/$arch/bin/Orbidate.nbp"
 
 host="build/$arch/bin/orbidate_host.exe"

@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # Runs every test: the portable core natively and under the sanitizers, a
-# short run of every fuzz target, the Windows builds with their Wine tests, the checks of the built plug-in file
-# and the Free Pascal probe. Installs what it needs first (Debian 12, root).
+# short run of every fuzz target, the Windows builds with their Wine tests (the 32-bit product first), the checks
+# of the built plug-in file and the Free Pascal probe. Installs what it needs
+# first (Debian 12, root).
+#
+# Usage: scripts/test.sh [PRESET...]   (default: native native-sanitize fuzz win32 win64)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+presets=("$@")
+[ ${#presets[@]} -gt 0 ] || presets=(native native-sanitize fuzz win32 win64)
+for preset in "${presets[@]}"; do
+  case $preset in
+    native|native-sanitize|fuzz|win32|win64) ;;
+    *) echo "test: unknown preset '$preset' (native, native-sanitize, fuzz, win32, win64)" >&2; exit 2 ;;
+  esac
+done
+
 scripts/setup-debian.sh
 scripts/build-fpc-cross.sh
-
-# One headless display for every Windows test.
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
 
 run_preset() {
   echo "== $1"
@@ -20,8 +27,6 @@ run_preset() {
   ctest --preset "$1"
 }
 
-run_preset native
-run_preset native-sanitize
-run_preset fuzz
-run_preset win32
-run_preset win64
+# One display for every Windows test.
+export -f run_preset
+exec scripts/headless bash -c 'set -e; for preset; do run_preset "$preset"; done' test "${presets[@]}"

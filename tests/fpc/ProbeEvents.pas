@@ -16,7 +16,7 @@ procedure CheckColorBox;
 implementation
 
 uses
-  ProbeChecks, ProbeSystem, ProbePlugin, ProbeHost;
+  ProbeChecks, ProbeSystem, ProbePlugin, ProbeHost, ProbeImportPatch;
 
 const
   { The calendar control answers this with the cell of a day it shows:
@@ -77,6 +77,34 @@ begin
   Result := PtrInt((Y and $FFFF) shl 16) or (X and $FFFF);
 end;
 
+type
+  TGlobalFreeFn = function(Block: Pointer): Pointer; stdcall;
+
+var
+  { The blocks the plug-in handed to GlobalFree while FreeWatch was in place. }
+  FreedBlocks: array of Pointer;
+  FreeWatch: TImportPatch;
+
+function WatchedGlobalFree(Block: Pointer): Pointer; stdcall;
+var
+  I: Integer;
+begin
+  I := Length(FreedBlocks);
+  SetLength(FreedBlocks, I + 1);
+  FreedBlocks[I] := Block;
+  Result := TGlobalFreeFn(FreeWatch.Original)(Block);
+end;
+
+function WasFreed(Block: Pointer): Boolean;
+var
+  I: Integer;
+begin
+  Result := False;
+  for I := 0 to High(FreedBlocks) do
+    if FreedBlocks[I] = Block then
+      Result := True;
+end;
+
 procedure CheckTypicalRun;
 var
   HostWindow, Rectangle, Calendar, Control: HWND;
@@ -96,9 +124,17 @@ begin
   AccessFills := True;
   AccessText := IntText(PtrInt(Rectangle));
   ClearCalls;
+  SetLength(FreedBlocks, 0);
+  FreeWatch := PatchImport(PluginModule, 'kernel32.dll', 'GlobalFree', @WatchedGlobalFree);
+  Check(FreeWatch.Entry <> nil, 'the plug-in imports GlobalFree from kernel32.dll');
   CheckInt(ExecWith(1, ['Rect1', 'Create', 'Mo|Tu|We|Th|Fr|Sa|Su']), 1, 'is true');
+  RestoreImport(FreeWatch);
   if RequireCalls(1, 'asks for the rectangle''s window') then
+  begin
     CheckInterfaceAccessCall(0, 7, 'Rect1');
+    Check(Calls[0].Answer <> nil, 'the host answered in the slot');
+    Check(WasFreed(Calls[0].Answer), 'the plug-in releases the host''s answer block with GlobalFree');
+  end;
   CheckHostWords;
   AccessResult := False;
   AccessFills := False;

@@ -10,7 +10,7 @@
 #include "FuzzCheck.h"
 #include "calendar/ActionParameters.h"
 #include "calendar/CalendarForms.h"
-#include "plugin/EntryPoints.h"
+#include "plugin/entry/EntryPoints.h"
 #include "plugin/IntegerText.h"
 #include "plugin/SplitText.h"
 

@@ -11,6 +11,7 @@
 
 #include "calendar/GdiCounter.h"
 #include "monthcal/MonthCalendarControl_win.h"
+#include "support/HostWindow.h"
 #include "support/LoadedPlugin.h"
 #include "support/TestHarness.h"
 #include "support/TestHost.h"
@@ -19,60 +20,6 @@ using namespace orbidate;
 using namespace orbidate::wintest;
 
 namespace {
-
-void Pump() {
-  for (int round = 0; round < 3; ++round) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    Sleep(5);
-  }
-}
-
-// The authoring host's window with its rectangle objects.
-class HostWindow {
- public:
-  HostWindow() {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
-    windowClass.lpszClassName = "TestHostWindow";
-    RegisterClassA(&windowClass);
-    window_ = CreateWindowExA(0, "TestHostWindow", "host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 10, 10, 800, 600,
-                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    ShowWindow(window_, SW_SHOW);
-    Pump();
-  }
-  ~HostWindow() { DestroyWindow(window_); }
-
-  HWND AddRectangle(const std::string& name, int x, int y, int w, int h) {
-    HWND rectangle = CreateWindowExA(0, "STATIC", name.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, x, y, w, h,
-                                     window_, nullptr, GetModuleHandleA(nullptr), nullptr);
-    rectangles_[name] = rectangle;
-    return rectangle;
-  }
-  HWND Rectangle(const std::string& name) const {
-    auto it = rectangles_.find(name);
-    return it == rectangles_.end() ? nullptr : it->second;
-  }
-  HWND Window() const { return window_; }
-
-  // Answers request 7 with the decimal handle of the named rectangle.
-  void AnswerFor(TestHost& host) {
-    host.answer = [this](std::int32_t code, const std::string& in, std::string& out) {
-      if (code != 7) return false;
-      out = std::to_string(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(Rectangle(in))));
-      return true;
-    };
-  }
-
- private:
-  HWND window_ = nullptr;
-  std::map<std::string, HWND> rectangles_;
-};
 
 BOOL CALLBACK CountOne(HWND, LPARAM count) {
   ++*reinterpret_cast<int*>(count);

@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "support/HostWindow.h"
 #include "support/ImportPatch.h"
 #include "support/LoadedPlugin.h"
 #include "support/TestHarness.h"
@@ -131,6 +133,11 @@ TEST_CASE(MessagesOtherThanTwoAreIgnoredAndTwoIsHarmlessWithoutCalendars) {
 }
 
 TEST_CASE(EveryEntryPointGivesTheHostItsFloatingPointWordsBack) {
+  char mode[16] = {};
+  if (GetEnvironmentVariableA("ORBIDATE_WINE32", mode, sizeof mode) > 0 && std::strcmp(mode, "qemu") == 0) {
+    std::printf("note: under QEMU user-mode emulation SSE floating-point exceptions are not raised, so a trap "
+                "under an unmasked MXCSR shows only where 32-bit code runs natively; the words are checked here\n");
+  }
   LoadedPlugin plugin;
   REQUIRE(plugin.Loaded());
   const std::uint16_t savedX87 = ReadX87();
@@ -166,6 +173,18 @@ TEST_CASE(EveryEntryPointGivesTheHostItsFloatingPointWordsBack) {
     same("nbRegisterInterfaceAccess");
     plugin.Entry().execAction(0, params);
     same("nbExecAction");
+    // Real work: a calendar made, painted, restyled and painted again; its
+    // window procedures run from this loop, under the host's words too.
+    HostWindow window;
+    window.AnswerFor(host);
+    window.AddRectangle("Rect", 10, 10, 240, 220);
+    CHECK(ExecAction(plugin.Entry(), 1, {"Rect", "Create", "Mo|Tu|We|Th|Fr|Sa|Su"}));
+    same("nbExecAction: a calendar made");
+    Pump();
+    same("the calendar's window procedures");
+    CHECK(ExecAction(plugin.Entry(), 3, {"Rect", "Arial|clRed|14|fsBold|204"}));
+    RedrawWindow(window.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    same("nbExecAction: a font applied and painted");
     plugin.Entry().editAction(21, params);
     same("nbEditAction");
     plugin.Entry().message(2);
@@ -190,17 +209,4 @@ TEST_CASE(UnloadAndLoadAgainWorks) {
   }
 }
 
-int main(int argc, char** argv) {
-  // With ORBIDATE_PRELOAD set, another module of the process has loaded that
-  // DLL (libgcc_s_dw2-1.dll, as other plug-ins do) before the plug-in.
-  char preload[MAX_PATH];
-  const DWORD n = GetEnvironmentVariableA("ORBIDATE_PRELOAD", preload, MAX_PATH);
-  if (n > 0 && n < MAX_PATH) {
-    if (LoadLibraryA(preload) == nullptr) {
-      std::printf("cannot preload %s\n", preload);
-      return 1;
-    }
-    std::printf("preloaded %s\n", preload);
-  }
-  return RunAll(argc, argv);
-}
+int main(int argc, char** argv) { return RunAll(argc, argv); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/EntryPoints.h"
+#include "plugin/entry/EntryPoints.h"
 #include "support/FakeDialogs.h"
 #include "support/RecordingHost.h"
 

@@ -7,7 +7,7 @@
 
 #include "calendar/CalendarForms.h"
 #include "calendar/ImageForm.h"
-#include "plugin/EntryPoints.h"
+#include "plugin/entry/EntryPoints.h"
 #include "support/RecordingHost.h"
 
 namespace orbidate {

@@ -1,4 +1,4 @@
-#include "plugin/EntryPoints.h"
+#include "plugin/entry/EntryPoints.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plugin/Boundary.h"
-#include "plugin/EntryPoints.h"
+#include "plugin/entry/EntryPoints.h"
 #include "plugin/Host.h"
 #include "support/RecordingHost.h"
 

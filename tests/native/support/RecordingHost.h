@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/EntryPoints.h"
+#include "plugin/entry/EntryPoints.h"
 
 namespace orbidate::testing {
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <exception>
 
+#include <windows.h>
+
 namespace orbidate::wintest {
 namespace {
 
@@ -34,6 +36,18 @@ void ReportFailure(const char* file, int line, const std::string& message) {
 bool CurrentCaseFailed() { return gCaseFailed; }
 
 int RunAll(int argc, char** argv) {
+  // With ORBIDATE_PRELOAD set, another module of the process has loaded that
+  // DLL (libgcc_s_dw2-1.dll, as other plug-ins of the host do) before the
+  // plug-in.
+  char preload[MAX_PATH];
+  const DWORD n = GetEnvironmentVariableA("ORBIDATE_PRELOAD", preload, MAX_PATH);
+  if (n > 0 && n < MAX_PATH) {
+    if (LoadLibraryA(preload) == nullptr) {
+      std::printf("cannot preload %s\n", preload);
+      return 1;
+    }
+    std::printf("preloaded %s\n", preload);
+  }
   // Arguments select cases by name prefix; none runs all.
   int passed = 0, failed = 0;
   for (const TestCase& test : Registry()) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "appearance/ColorValue.h"
+#include "canvas/ColorValue.h"
 
 namespace orbidate {
 

@@ -1,4 +1,4 @@
-#include "plugin/ActionDispatch.h"
+#include "plugin/entry/ActionDispatch.h"
 
 #include <array>
 

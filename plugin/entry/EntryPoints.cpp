@@ -1,12 +1,12 @@
 // The host drives everything through these functions. Each runs at the
 // boundary: the host's floating-point words are masked while we run and given
 // back exactly, and nothing thrown inside reaches the host.
-#include "plugin/EntryPoints.h"
+#include "plugin/entry/EntryPoints.h"
 
 #include "appearance/AboutBox.h"
 #include "calendar/CalendarForms.h"
 #include "plugin/ActionCatalogue.h"
-#include "plugin/ActionDispatch.h"
+#include "plugin/entry/ActionDispatch.h"
 #include "plugin/Boundary.h"
 #include "plugin/Localization.h"
 #include "plugin/ModalMessage.h"

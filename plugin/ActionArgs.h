@@ -1,4 +1,4 @@
-// Routes the host's edit and execute requests by action id.
+// What an action's executor and editor receive.
 //
 // An executor receives copies of its slots' texts (a null slot is empty text)
 // and never sees the slots; an editor receives the addresses of exactly its
@@ -6,7 +6,6 @@
 // parameter count is ever read.
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string>
 
@@ -17,13 +16,5 @@ namespace orbidate {
 using ActionArgs = std::span<const std::string>;
 using ActionExecutor = bool (*)(ActionArgs args);
 using ActionEditor = bool (*)(std::span<HostSlot* const> slots);
-
-// The executor and the editor of action |id| (1..20), null where there is
-// none; an action without one answers false.
-ActionExecutor ExecutorOf(std::int32_t id);
-ActionEditor EditorOf(std::int32_t id);
-
-bool ExecuteAction(std::int32_t id, HostSlot* params);
-bool EditAction(std::int32_t id, HostSlot* params);
 
 }  // namespace orbidate

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "appearance/FontValue.h"
+#include "canvas/FontValue.h"
 
 namespace orbidate {
 

@@ -1,4 +1,4 @@
-#include "appearance/LogFont_win.h"
+#include "canvas/LogFont_win.h"
 
 #include <algorithm>
 #include <cstring>

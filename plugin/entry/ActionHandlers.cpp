@@ -7,7 +7,7 @@
 #include "calendar/CreateCalendarAction.h"
 #include "editors/ActionEditors.h"
 #include "plugin/ActionCatalogue.h"
-#include "plugin/ActionDispatch.h"
+#include "plugin/entry/ActionDispatch.h"
 
 namespace orbidate {
 namespace {

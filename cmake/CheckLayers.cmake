@@ -1,0 +1,27 @@
+# Fails when a layer's source includes a header of a layer it does not build
+# on. RULES is the file the build writes from the layers' USES: LAYERS, and
+# for each layer MAY_INCLUDE_<folder>, the folders it may include from.
+cmake_minimum_required(VERSION 3.25)
+include(${RULES})
+set(violations "")
+foreach(layer ${LAYERS})
+  file(GLOB sources RELATIVE ${ROOT} ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
+  set(allowed ${MAY_INCLUDE_${layer}})
+  foreach(source ${sources})
+    file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+      get_filename_component(folder ${header} DIRECTORY)
+      if(folder STREQUAL "" OR NOT IS_DIRECTORY ${ROOT}/${folder})
+        continue()  # beside the source, or not ours
+      endif()
+      if(NOT folder IN_LIST allowed)
+        string(REPLACE ";" ", " allowed_text "${allowed}")
+        string(APPEND violations "\n  ${source} includes ${header}: ${layer}/ may include only ${allowed_text}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(violations)
+  message(FATAL_ERROR "An include runs up or across the layers (see docs/architecture.md):${violations}")
+endif()

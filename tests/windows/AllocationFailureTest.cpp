@@ -1,0 +1,322 @@
+// Refused allocations inside the real entry points. The plug-in's import of
+// malloc is patched so that one chosen allocation fails: inside the plug-in
+// operator new then throws std::bad_alloc, a real exception thrown and caught
+// in the DLL. Whatever the call answers, the host's process goes on, nothing
+// is left half-done (no calendar window without its list entry, no dialog
+// left open, no slot written on a false answer), and the next call works.
+//
+// CTest runs this program twice: as it is, and with libgcc_s_dw2-1.dll loaded
+// into the process before the plug-in (as other plug-ins of the host do),
+// where a throw inside the plug-in used to end the process.
+#include <windows.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/HostWindow.h"
+#include "support/ImportPatch.h"
+#include "support/LoadedPlugin.h"
+#include "support/TestHarness.h"
+#include "support/TestHost.h"
+
+using namespace orbidate;
+using namespace orbidate::wintest;
+
+namespace {
+
+using MallocFn = void*(__cdecl*)(std::size_t);
+
+MallocFn gMalloc = nullptr;
+bool gArmed = false;
+int gCount = 0;
+int gRefuseAt = 0;
+bool gRefused = false;
+
+void* __cdecl RefusingMalloc(std::size_t size) {
+  if (gArmed && ++gCount == gRefuseAt) {
+    gRefused = true;
+    return nullptr;
+  }
+  return gMalloc(size);
+}
+
+// Refuses the |at|-th allocation the plug-in makes while armed (never, with
+// INT_MAX: then Count() tells how many there were).
+class RefusedAllocation {
+ public:
+  explicit RefusedAllocation(HMODULE plugin)
+      : patch_(plugin, "msvcrt.dll", "malloc", reinterpret_cast<void*>(&RefusingMalloc)) {
+    gMalloc = reinterpret_cast<MallocFn>(patch_.Original());
+  }
+  bool Active() const { return patch_.Active(); }
+  void Arm(int at) {
+    gCount = 0;
+    gRefuseAt = at;
+    gRefused = false;
+    gArmed = true;
+  }
+  void Disarm() { gArmed = false; }
+  bool Refused() const { return gRefused; }
+  int Count() const { return gCount; }
+
+ private:
+  ImportPatch patch_;
+};
+
+// The allocations to refuse out of |total|: each of the first ones (where
+// set-up happens), then evenly spread over the rest.
+std::vector<int> RefusalPoints(int total) {
+  std::vector<int> points;
+  for (int k = 1; k <= total && k <= 40; ++k) points.push_back(k);
+  if (total > 40) {
+    for (int i = 1; i <= 40; ++i) points.push_back(40 + (total - 40) * i / 40);
+  }
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  return points;
+}
+
+BOOL CALLBACK CountVisible(HWND window, LPARAM count) {
+  if (IsWindowVisible(window)) ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+int VisibleThreadWindows() {
+  int count = 0;
+  EnumThreadWindows(GetCurrentThreadId(), CountVisible, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+HWND CalendarOf(HWND rectangle) { return GetWindow(rectangle, GW_CHILD); }
+
+// What the calendar's control paints, through its own WM_PRINTCLIENT.
+std::vector<std::uint32_t> Pixels(HWND rectangle) {
+  HWND control = GetWindow(CalendarOf(rectangle), GW_CHILD);
+  RECT r{};
+  GetClientRect(control, &r);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), r.right, -r.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  SendMessageA(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  GdiFlush();
+  const auto* first = static_cast<const std::uint32_t*>(bits);
+  std::vector<std::uint32_t> pixels(first, first + static_cast<std::size_t>(r.right) * r.bottom);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// A fresh host with the plug-in loaded, one rectangle and the refusing
+// allocator in place.
+struct Session {
+  Session() : refusal(plugin.Module()) {
+    host.RegisterWith(plugin.Entry());
+    window.AnswerFor(host);
+    rect = window.AddRectangle("Rect", 20, 20, 240, 220);
+  }
+  ~Session() { plugin.Entry().message(2); }
+  bool Exec(std::int32_t id, const std::vector<std::string>& texts) { return ExecAction(plugin.Entry(), id, texts); }
+  bool Ready() const { return plugin.Loaded() && refusal.Active(); }
+
+  LoadedPlugin plugin;
+  TestHost host;
+  HostWindow window;
+  RefusedAllocation refusal;
+  HWND rect = nullptr;
+};
+
+const std::vector<std::string> kCreate = {"Rect", "Create", "Mo|Tu|We|Th|Fr|Sa|Su"};
+const std::vector<std::string> kSetYear = {"Rect", "2020"};
+
+}  // namespace
+
+TEST_CASE(ACreateEitherCompletesOrLeavesNoWindow) {
+  // Counted in a plug-in loaded afresh, as each refusal below runs in one:
+  // the first calendar also loads the locale's names and registers classes.
+  int total = 0;
+  {
+    Session s;
+    REQUIRE(s.Ready());
+    s.refusal.Arm(INT_MAX);
+    REQUIRE(s.Exec(1, kCreate));
+    s.refusal.Disarm();
+    total = s.refusal.Count();
+  }
+  std::printf("one create makes %d allocations in a fresh plug-in\n", total);
+  REQUIRE(total > 0);
+  int refusedCreates = 0;
+  for (int k : RefusalPoints(total + 5)) {
+    SCOPE("refused allocation", k);
+    Session s;
+    REQUIRE(s.Ready());
+    const int windowsBefore = VisibleThreadWindows();
+    s.refusal.Arm(k);
+    const bool created = s.Exec(1, kCreate);
+    s.refusal.Disarm();
+    if (!s.refusal.Refused()) {
+      CHECK(created);
+      break;
+    }
+    Pump();
+    CHECK_EQ(VisibleThreadWindows(), windowsBefore);
+    if (created) {
+      CHECK(CalendarOf(s.rect) != nullptr);
+      CHECK(s.Exec(12, kSetYear));
+    } else {
+      ++refusedCreates;
+      CHECK(CalendarOf(s.rect) == nullptr);
+      CHECK(!s.Exec(12, kSetYear));
+    }
+    // The next call works.
+    CHECK(s.Exec(1, kCreate));
+    CHECK(CalendarOf(s.rect) != nullptr);
+    CHECK(s.Exec(12, kSetYear));
+    CHECK(s.Exec(1, {"Rect", "Delete", ""}));
+    CHECK(CalendarOf(s.rect) == nullptr);
+  }
+  std::printf("%d creates answered false\n", refusedCreates);
+  CHECK(refusedCreates > 0);
+}
+
+TEST_CASE(AnAppearanceActionEitherCompletesOrChangesNothing) {
+  const std::vector<std::string> font = {"Rect", "Arial|clRed|14|fsBold fsItalic|204"};
+  std::vector<std::uint32_t> restyled;
+  int total = 0;
+  {
+    Session s;
+    REQUIRE(s.Ready());
+    REQUIRE(s.Exec(1, kCreate));
+    REQUIRE(s.Exec(12, kSetYear));
+    s.refusal.Arm(INT_MAX);
+    REQUIRE(s.Exec(3, font));
+    s.refusal.Disarm();
+    total = s.refusal.Count();
+    restyled = Pixels(s.rect);
+  }
+  for (int k : RefusalPoints(total + 5)) {
+    SCOPE("refused allocation", k);
+    Session s;
+    REQUIRE(s.Ready());
+    REQUIRE(s.Exec(1, kCreate));
+    REQUIRE(s.Exec(12, kSetYear));
+    const std::vector<std::uint32_t> before = Pixels(s.rect);
+    s.refusal.Arm(k);
+    const bool applied = s.Exec(3, font);
+    s.refusal.Disarm();
+    if (!s.refusal.Refused()) {
+      CHECK(applied);
+      break;
+    }
+    CHECK(Pixels(s.rect) == (applied ? restyled : before));
+    CHECK(s.Exec(3, font));
+    CHECK(Pixels(s.rect) == restyled);
+  }
+}
+
+namespace {
+
+// Plays the author in an editor: types into its second field and presses OK,
+// again on each tick while the dialog is still open (a refusal may have made
+// one press fail).
+HWND gDialog = nullptr;
+
+BOOL CALLBACK FindEditor(HWND window, LPARAM) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (IsWindowVisible(window) && lstrcmpA(name, "OrbidateFormContainer") == 0) gDialog = window;
+  return TRUE;
+}
+
+struct Controls {
+  std::vector<HWND> edits;
+  HWND ok = nullptr;
+};
+
+BOOL CALLBACK CollectControls(HWND window, LPARAM data) {
+  auto* controls = reinterpret_cast<Controls*>(data);
+  char name[64] = {}, text[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  GetWindowTextA(window, text, sizeof text);
+  if (!IsWindowVisible(window)) return TRUE;
+  if (lstrcmpiA(name, "Edit") == 0) controls->edits.push_back(window);
+  if (lstrcmpiA(name, "Button") == 0 && lstrcmpA(text, "OK") == 0) controls->ok = window;
+  return TRUE;
+}
+
+void CALLBACK AnswerEditor(HWND, UINT, UINT_PTR, DWORD) {
+  gDialog = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindEditor, 0);
+  if (gDialog == nullptr) return;
+  Controls controls;
+  EnumChildWindows(gDialog, CollectControls, reinterpret_cast<LPARAM>(&controls));
+  if (controls.edits.size() >= 2) SendMessageA(controls.edits[1], WM_SETTEXT, 0, reinterpret_cast<LPARAM>("NewSub"));
+  if (controls.ok != nullptr) PostMessageA(controls.ok, BM_CLICK, 0, 0);
+}
+
+struct Slots {
+  Slots() {
+    HostAssign(&slot[0], "Rect");
+    HostAssign(&slot[1], "OldSub");
+    HostAssign(&slot[2], "OldVar");
+  }
+  ~Slots() {
+    for (HostSlot& s : slot) HostRelease(&s);
+  }
+  std::string Text(int i) const { return slot[i] == nullptr ? "(null)" : slot[i]; }
+  HostSlot slot[3] = {};
+};
+
+}  // namespace
+
+TEST_CASE(AnEditorEitherWritesEverySlotOrNone) {
+  const UINT_PTR timer = SetTimer(nullptr, 0, 60, AnswerEditor);
+  int total = 0;
+  {
+    Session s;
+    REQUIRE(s.Ready());
+    Slots slots;
+    s.refusal.Arm(INT_MAX);
+    REQUIRE(s.plugin.Entry().editAction(10, slots.slot) != 0);
+    s.refusal.Disarm();
+    total = s.refusal.Count();
+    CHECK_EQ(slots.Text(1), "NewSub");
+  }
+  std::printf("one editor session makes about %d allocations\n", total);
+  for (int k : RefusalPoints(total + 5)) {
+    SCOPE("refused allocation", k);
+    Session s;
+    REQUIRE(s.Ready());
+    Slots slots;
+    const HostSlot blocks[3] = {slots.slot[0], slots.slot[1], slots.slot[2]};
+    const int windowsBefore = VisibleThreadWindows();
+    s.refusal.Arm(k);
+    const bool confirmed = s.plugin.Entry().editAction(10, slots.slot) != 0;
+    s.refusal.Disarm();
+    if (!s.refusal.Refused()) break;
+    CHECK_EQ(VisibleThreadWindows(), windowsBefore);
+    if (confirmed) {
+      CHECK_EQ(slots.Text(0), "Rect");
+      CHECK_EQ(slots.Text(1), "NewSub");
+      CHECK_EQ(slots.Text(2), "OldVar");
+    } else {
+      for (int i = 0; i < 3; ++i) CHECK(slots.slot[i] == blocks[i]);
+      CHECK_EQ(slots.Text(1), "OldSub");
+    }
+    // The next call works.
+    Slots again;
+    CHECK(s.plugin.Entry().editAction(10, again.slot) != 0);
+    CHECK_EQ(again.Text(1), "NewSub");
+  }
+  KillTimer(nullptr, timer);
+}
+
+int main(int argc, char** argv) { return RunAll(argc, argv); }
