@@ -14,7 +14,11 @@ shift || true
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
-targets=(integer_text split_text localization font_color action_parameters host_script short_date)
+# ORBIDATE_FUZZ_TARGETS="a b" runs only those targets.
+targets=(${ORBIDATE_FUZZ_TARGETS:-integer_text split_text localization font_color action_parameters host_script short_date})
+# A short malloc stack trace per allocation: several times the inputs a
+# second, and a fault still shows where it happened.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=4}
 findings=build/fuzz/findings
 mkdir -p "$findings"
 failed=0

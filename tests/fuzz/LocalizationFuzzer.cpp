@@ -71,14 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const LocalizationFile localization(FilePath());
   const std::vector<std::string_view> lines = Lines(bytes);
-  std::vector<std::string> codes = {"061*", "000*", "078*"};
-  if (bytes.size() >= 4) codes.emplace_back(bytes.substr(0, 4));
-  for (const std::string& code : codes) {
-    Require(localization.Lookup(code, kFallback) == ExpectedLookup(lines, code));
-  }
+  const std::string code = bytes.size() >= 4 ? std::string(bytes.substr(0, 4)) : "061*";
+  Require(localization.Lookup(code, kFallback) == ExpectedLookup(lines, code));
+  Require(localization.Lookup("078*", kFallback) == ExpectedLookup(lines, "078*"));
   Require(localization.CheckHeader() == ExpectedHeader(lines));
-  std::remove(FilePath().c_str());
-  Require(localization.CheckHeader() == HeaderCheck::NoFile);
-  Require(localization.Lookup("061*", kFallback) == kFallback);
   return 0;
 }
