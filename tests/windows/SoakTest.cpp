@@ -1,8 +1,9 @@
 // A short soak: the long runs of the benchmark (bench/SoakBench.cpp) cut to a
 // few hundred cycles, held to bounds on what may grow. Windows and the
-// plug-in's GDI objects return exactly to where they were; private bytes may
-// move by what the heap and Wine keep for themselves, far less than a leak
-// of a few bytes a cycle would add.
+// plug-in's heap blocks and GDI objects return exactly to where they were;
+// private bytes may move by what Wine caches for itself while the first
+// hundred editors open (some 200 KB in 32 bits, 650 KB in 64, the same after
+// a thousand), far less than a leak of kilobytes a cycle would add.
 #include <cstdio>
 
 #include "soak/SoakRun.h"
@@ -11,6 +12,8 @@
 using namespace orbidate::wintest;
 
 namespace {
+
+constexpr long long kPrivateBytesBound = 1024 * 1024;
 
 void CheckNoGrowth(const SoakPhase& phase, long long privateBytesBound) {
   std::printf("  %s\n", phase.Describe().c_str());
@@ -27,10 +30,10 @@ void CheckNoGrowth(const SoakPhase& phase, long long privateBytesBound) {
 TEST_CASE(NothingGrowsOverHundredsOfCycles) {
   SoakHost soak;
   REQUIRE(soak.Ready());
-  CheckNoGrowth(soak.CreateDelete(500), 256 * 1024);
-  CheckNoGrowth(soak.DayChoices(500), 256 * 1024);
-  CheckNoGrowth(soak.EditorCycles(100), 256 * 1024);
-  CheckNoGrowth(soak.AppearanceChanges(200), 256 * 1024);
+  CheckNoGrowth(soak.CreateDelete(500), kPrivateBytesBound);
+  CheckNoGrowth(soak.DayChoices(500), kPrivateBytesBound);
+  CheckNoGrowth(soak.EditorCycles(100), kPrivateBytesBound);
+  CheckNoGrowth(soak.AppearanceChanges(200), kPrivateBytesBound);
 }
 
 int main(int argc, char** argv) { return RunAll(argc, argv); }

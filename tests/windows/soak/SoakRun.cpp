@@ -140,11 +140,15 @@ SoakPhase SoakHost::Run(const char* what, int cycles, Cycle cycle) {
   phase.what = what;
   phase.cycles = cycles;
   for (int i = 0; i < kWarmUpCycles; ++i) cycle(i);
+  host_.calls.clear();
+  host_.calls.shrink_to_fit();
   Pump();
   phase.before = Measure();
   const auto start = Clock::now();
   for (int i = 0; i < cycles; ++i) {
     cycle(i);
+    // The host's record of calls would grow by itself.
+    host_.calls.clear();
     if (i % 100 == 0) Pump();
   }
   Pump();
@@ -180,7 +184,6 @@ SoakPhase SoakHost::DayChoices(int cycles) {
   SoakPhase phase = Run("day choices", cycles, [&](int) {
     SendMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageA(control, WM_LBUTTONUP, 0, at);
-    host_.calls.clear();
   });
   plugin_.Entry().message(2);
   return phase;
