@@ -329,21 +329,6 @@ TEST_CASE(RequestSevenAnswersThatAreNoWindow) {
 
 namespace {
 
-std::string Header() {
-  static const char* const lines[] = {
-      "**  DO NOT CHANGE THIS TEXT ! ! !",
-      "**  The localization file for the Orbidate plugin.",
-      "**  To use a file - put the file with the translation of lines in the root folder of the NeoBook or "
-      "VisualNeo program.",
-      "**  Plugin author: the Orbidate developers",
-      "**  Russia",
-      "**  Mail: orbidate@example.org",
-  };
-  std::string text;
-  for (const char* line : lines) text += std::string(line) + "\r\n";
-  return text;
-}
-
 // Registers and answers the warning boxes; their count.
 int RegisterCountingBoxes(Session& session) {
   int boxes = 0;
@@ -397,7 +382,7 @@ TEST_CASE(HugeAndHostileTranslationFiles) {
     // The translations first, then 100 MiB of zero bytes without a line end:
     // the codes found stop the reading early, the one missing (action 4's
     // hint) reads it all.
-    std::string translations = Header();
+    std::string translations = LocalizationHeaderText();
     for (int code = 55; code <= 78; ++code) {
       if (code != 62) translations += "0" + std::to_string(code) + "*from a huge file\r\n";
     }
@@ -431,9 +416,9 @@ TEST_CASE(HugeAndHostileTranslationFiles) {
     // Each hint is looked up as its action registers: the file replaced
     // after action 3 gives actions 1 to 3 the first file's hints and the
     // rest the second's; removed after action 5, the defaults.
-    file.Write(Header() + "059*first 1\r\n061*first 3\r\n062*first 4\r\n064*first 6\r\n");
+    file.Write(LocalizationHeaderText() + "059*first 1\r\n061*first 3\r\n062*first 4\r\n064*first 6\r\n");
     session.host.onAddAction = [&](const AddActionCall& call) {
-      if (call.id == 3) file.Write(Header() + "062*second 4\r\n059*second 1\r\n");
+      if (call.id == 3) file.Write(LocalizationHeaderText() + "062*second 4\r\n059*second 1\r\n");
       if (call.id == 5) DeleteFileA(file.Path().c_str());
     };
     CHECK_EQ(RegisterCountingBoxes(session), 0);

@@ -9,6 +9,22 @@
 
 namespace orbidate::wintest {
 
+// The six header lines the file must start with, each ended by CR LF.
+inline std::string LocalizationHeaderText() {
+  static const char* const lines[] = {
+      "**  DO NOT CHANGE THIS TEXT ! ! !",
+      "**  The localization file for the Orbidate plugin.",
+      "**  To use a file - put the file with the translation of lines in the root folder of the NeoBook or "
+      "VisualNeo program.",
+      "**  Plugin author: the Orbidate developers",
+      "**  Russia",
+      "**  Mail: orbidate@example.org",
+  };
+  std::string text;
+  for (const char* line : lines) text += std::string(line) + "\r\n";
+  return text;
+}
+
 class LocalizationFileBesideHost {
  public:
   LocalizationFileBesideHost() {
