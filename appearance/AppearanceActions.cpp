@@ -10,7 +10,7 @@ namespace {
 
 using ColorSetter = void (MonthCalendar::*)(ColorValue);
 
-bool ApplyColor(ActionArgs args, ColorSetter set) {
+bool ApplyColor(ActionArgsOf<2> args, ColorSetter set) {
   return OnCalendar(args[0], [&](ImageForm& form) {
     if (!args[1].empty()) {
       if (const auto color = ParseColorSpec(args[1])) (form.PlannerCalendar.*set)(*color);
@@ -27,7 +27,7 @@ struct GradientSetters {
 
 // The three steps stand alone: a malformed first colour keeps neither the
 // second colour nor the direction from being applied.
-bool ApplyGradient(ActionArgs args, const GradientSetters& set) {
+bool ApplyGradient(ActionArgsOf<4> args, const GradientSetters& set) {
   return OnCalendar(args[0], [&](ImageForm& form) {
     MonthCalendar& calendar = form.PlannerCalendar;
     if (!args[1].empty()) {
@@ -43,7 +43,7 @@ bool ApplyGradient(ActionArgs args, const GradientSetters& set) {
 
 }  // namespace
 
-bool ExecuteFont(ActionArgs args) {
+bool ExecuteFont(ActionArgsOf<2> args) {
   return OnCalendar(args[0], [&](ImageForm& form) {
     if (args[1].empty()) return true;
     MonthCalendar& calendar = form.PlannerCalendar;
@@ -56,7 +56,7 @@ bool ExecuteFont(ActionArgs args) {
   });
 }
 
-bool ExecuteDayFont(ActionArgs args) {
+bool ExecuteDayFont(ActionArgsOf<2> args) {
   return OnCalendar(args[0], [&](ImageForm& form) {
     if (args[1].empty()) return true;
     FontValue font = form.PlannerCalendar.DayFont();
@@ -66,16 +66,16 @@ bool ExecuteDayFont(ActionArgs args) {
   });
 }
 
-bool ExecuteFontSelColor(ActionArgs args) { return ApplyColor(args, &MonthCalendar::SetSelectFontColor); }
-bool ExecuteDateSelColor(ActionArgs args) { return ApplyColor(args, &MonthCalendar::SetDateSelectColor); }
-bool ExecuteWeekEndColor(ActionArgs args) { return ApplyColor(args, &MonthCalendar::SetWeekendColor); }
+bool ExecuteFontSelColor(ActionArgsOf<2> args) { return ApplyColor(args, &MonthCalendar::SetSelectFontColor); }
+bool ExecuteDateSelColor(ActionArgsOf<2> args) { return ApplyColor(args, &MonthCalendar::SetDateSelectColor); }
+bool ExecuteWeekEndColor(ActionArgsOf<2> args) { return ApplyColor(args, &MonthCalendar::SetWeekendColor); }
 
-bool ExecuteFieldColor(ActionArgs args) {
+bool ExecuteFieldColor(ActionArgsOf<4> args) {
   return ApplyGradient(args, {&MonthCalendar::SetGradientStartColor, &MonthCalendar::SetGradientEndColor,
                               &MonthCalendar::SetGradientDirection});
 }
 
-bool ExecuteHeaderColor(ActionArgs args) {
+bool ExecuteHeaderColor(ActionArgsOf<4> args) {
   return ApplyGradient(args, {&MonthCalendar::SetMonthGradientStartColor, &MonthCalendar::SetMonthGradientEndColor,
                               &MonthCalendar::SetMonthGradientDirection});
 }

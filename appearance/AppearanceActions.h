@@ -8,12 +8,12 @@
 
 namespace orbidate {
 
-bool ExecuteFont(ActionArgs args);            // 3 OrbidateFont
-bool ExecuteDayFont(ActionArgs args);         // 4 OrbidateDayFont
-bool ExecuteFontSelColor(ActionArgs args);    // 5 OrbiFontSelColor
-bool ExecuteDateSelColor(ActionArgs args);    // 6 OrbiDateSelColor
-bool ExecuteFieldColor(ActionArgs args);      // 7 OrbiFieldColor
-bool ExecuteHeaderColor(ActionArgs args);     // 8 OrbiHeaderColor
-bool ExecuteWeekEndColor(ActionArgs args);    // 13 OrbiWeekEndColor
+bool ExecuteFont(ActionArgsOf<2> args);          // 3 OrbidateFont
+bool ExecuteDayFont(ActionArgsOf<2> args);       // 4 OrbidateDayFont
+bool ExecuteFontSelColor(ActionArgsOf<2> args);  // 5 OrbiFontSelColor
+bool ExecuteDateSelColor(ActionArgsOf<2> args);  // 6 OrbiDateSelColor
+bool ExecuteFieldColor(ActionArgsOf<4> args);    // 7 OrbiFieldColor
+bool ExecuteHeaderColor(ActionArgsOf<4> args);   // 8 OrbiHeaderColor
+bool ExecuteWeekEndColor(ActionArgsOf<2> args);  // 13 OrbiWeekEndColor
 
 }  // namespace orbidate

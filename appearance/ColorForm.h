@@ -6,9 +6,9 @@
 
 #include <optional>
 
+#include "appearance/StandardDialogs.h"
 #include "canvas/ColorValue.h"
 #include "canvas/FontValue.h"
-#include "appearance/StandardDialogs.h"
 
 namespace orbidate {
 

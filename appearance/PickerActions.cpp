@@ -30,7 +30,7 @@ bool RunFontBox(ActionArgs args, StandardDialogs& dialogs, Host& host) {
   return true;
 }
 
-bool OrbiColorBox(ActionArgs args) { return RunColorBox(args, SystemStandardDialogs(), CallbackHost()); }
-bool OrbiFontBox(ActionArgs args) { return RunFontBox(args, SystemStandardDialogs(), CallbackHost()); }
+bool OrbiColorBox(ActionArgsOf<1> args) { return RunColorBox(args, SystemStandardDialogs(), CallbackHost()); }
+bool OrbiFontBox(ActionArgsOf<1> args) { return RunFontBox(args, SystemStandardDialogs(), CallbackHost()); }
 
 }  // namespace orbidate

@@ -15,7 +15,7 @@ bool RunColorBox(ActionArgs args, StandardDialogs& dialogs, Host& host);
 bool RunFontBox(ActionArgs args, StandardDialogs& dialogs, Host& host);
 
 // The executors: the system's dialogs and the host behind its callbacks.
-bool OrbiColorBox(ActionArgs args);
-bool OrbiFontBox(ActionArgs args);
+bool OrbiColorBox(ActionArgsOf<1> args);
+bool OrbiFontBox(ActionArgsOf<1> args);
 
 }  // namespace orbidate

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "appearance/FontSpec.h"
-#include "canvas/LogFont_win.h"
 #include "appearance/StandardDialogs.h"
+#include "canvas/LogFont_win.h"
 #include "plugin/Boundary.h"
 #include "plugin/NameComparison.h"
 

@@ -5,21 +5,21 @@
 
 namespace orbidate {
 
-bool ExecuteNameMonths(ActionArgs args) {
+bool ExecuteNameMonths(ActionArgsOf<2> args) {
   return OnCalendar(args[0], [&](ImageForm& form) {
     if (const auto names = ReadMonthNames(args[1])) form.PlannerCalendar.SetNameOfMonths(*names);
     return true;
   });
 }
 
-bool ExecuteMultiSelect(ActionArgs args) {
+bool ExecuteMultiSelect(ActionArgsOf<2> args) {
   return OnCalendar(args[0], [&](ImageForm& form) {
     if (const auto on = ReadTrueFalse(args[1])) form.PlannerCalendar.SetMultiSelect(*on);
     return true;
   });
 }
 
-bool ExecuteGetDate(ActionArgs args) {
+bool ExecuteGetDate(ActionArgsOf<3> args) {
   return OnCalendar(args[0], [&](ImageForm& form) {
     form.LabelResult = args[2];
     form.LabelSubProgramm = args[1];
@@ -27,28 +27,28 @@ bool ExecuteGetDate(ActionArgs args) {
   });
 }
 
-bool ExecuteSetMonth(ActionArgs args) {
+bool ExecuteSetMonth(ActionArgsOf<2> args) {
   return OnCalendar(args[0], [&](ImageForm& form) {
     const auto month = ReadMonthNumber(args[1]);
     return !month || form.PlannerCalendar.SetMonth(static_cast<unsigned>(*month));
   });
 }
 
-bool ExecuteSetYear(ActionArgs args) {
+bool ExecuteSetYear(ActionArgsOf<2> args) {
   return OnCalendar(args[0], [&](ImageForm& form) {
     const auto year = ReadYear(args[1]);
     return !year || form.PlannerCalendar.SetYear(*year);
   });
 }
 
-bool ExecuteStartDay(ActionArgs args) {
+bool ExecuteStartDay(ActionArgsOf<2> args) {
   return OnCalendar(args[0], [&](ImageForm& form) {
     form.PlannerCalendar.SetStartDay(ReadStartDay(args[1]));
     return true;
   });
 }
 
-bool ExecuteInActiveDay(ActionArgs args) {
+bool ExecuteInActiveDay(ActionArgsOf<3> args) {
   return OnCalendar(args[0], [&](ImageForm& form) {
     const auto weekday = ReadWeekdayName(args[1]);
     const auto off = ReadTrueFalse(args[2]);
@@ -57,21 +57,21 @@ bool ExecuteInActiveDay(ActionArgs args) {
   });
 }
 
-bool ExecuteSubMonthSelect(ActionArgs args) {
+bool ExecuteSubMonthSelect(ActionArgsOf<2> args) {
   return OnCalendar(args[0], [&](ImageForm& form) {
     form.SubProgMonthSelect = args[1];
     return true;
   });
 }
 
-bool ExecuteSubYearSelect(ActionArgs args) {
+bool ExecuteSubYearSelect(ActionArgsOf<2> args) {
   return OnCalendar(args[0], [&](ImageForm& form) {
     form.SubProgYearSelect = args[1];
     return true;
   });
 }
 
-bool ExecuteSubRightClick(ActionArgs args) {
+bool ExecuteSubRightClick(ActionArgsOf<2> args) {
   return OnCalendar(args[0], [&](ImageForm& form) {
     form.SubProgRightClick = args[1];
     return true;

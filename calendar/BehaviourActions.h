@@ -9,15 +9,15 @@
 
 namespace orbidate {
 
-bool ExecuteNameMonths(ActionArgs args);       // 2 OrbidateNameMounths
-bool ExecuteMultiSelect(ActionArgs args);      // 9 OrbiMultiSelect
-bool ExecuteGetDate(ActionArgs args);          // 10 OrbidateGetDate
-bool ExecuteSetMonth(ActionArgs args);         // 11 OrbidateSetMonth
-bool ExecuteSetYear(ActionArgs args);          // 12 OrbidateSetYear
-bool ExecuteStartDay(ActionArgs args);         // 14 OrbiStartDay
-bool ExecuteInActiveDay(ActionArgs args);      // 15 OrbiInActiveDay
-bool ExecuteSubMonthSelect(ActionArgs args);   // 16 OrbiSubMonthSelect
-bool ExecuteSubYearSelect(ActionArgs args);    // 17 OrbiSubYearSelect
-bool ExecuteSubRightClick(ActionArgs args);    // 18 OrbiSubRightClick
+bool ExecuteNameMonths(ActionArgsOf<2> args);      // 2 OrbidateNameMounths
+bool ExecuteMultiSelect(ActionArgsOf<2> args);     // 9 OrbiMultiSelect
+bool ExecuteGetDate(ActionArgsOf<3> args);         // 10 OrbidateGetDate
+bool ExecuteSetMonth(ActionArgsOf<2> args);        // 11 OrbidateSetMonth
+bool ExecuteSetYear(ActionArgsOf<2> args);         // 12 OrbidateSetYear
+bool ExecuteStartDay(ActionArgsOf<2> args);        // 14 OrbiStartDay
+bool ExecuteInActiveDay(ActionArgsOf<3> args);     // 15 OrbiInActiveDay
+bool ExecuteSubMonthSelect(ActionArgsOf<2> args);  // 16 OrbiSubMonthSelect
+bool ExecuteSubYearSelect(ActionArgsOf<2> args);   // 17 OrbiSubYearSelect
+bool ExecuteSubRightClick(ActionArgsOf<2> args);   // 18 OrbiSubRightClick
 
 }  // namespace orbidate

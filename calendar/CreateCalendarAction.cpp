@@ -55,7 +55,7 @@ bool CreateOrDeleteCalendar(std::string_view rectangleName, std::string_view ope
   return true;
 }
 
-bool ExecuteCreateOrDelete(ActionArgs args) {
+bool ExecuteCreateOrDelete(ActionArgsOf<3> args) {
   return CreateOrDeleteCalendar(args[0], args[1], args[2], CallbackHost(), SystemCalendarWindows());
 }
 

@@ -17,6 +17,6 @@ namespace orbidate {
 bool CreateOrDeleteCalendar(std::string_view rectangleName, std::string_view operation, std::string_view dayNames,
                             Host& host, CalendarWindowFactory& windows);
 
-bool ExecuteCreateOrDelete(ActionArgs args);
+bool ExecuteCreateOrDelete(ActionArgsOf<3> args);
 
 }  // namespace orbidate

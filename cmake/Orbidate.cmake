@@ -1,7 +1,10 @@
 # Compiler settings shared by every target of the project.
 
+# Warnings fail the build of our own targets, with every compiler we use.
+set(ORBIDATE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
+
 function(orbidate_compile_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+  target_compile_options(${target} PRIVATE ${ORBIDATE_WARNINGS})
   if(WIN32)
     target_compile_definitions(${target} PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 STRICT)
     target_compile_options(${target} PRIVATE -fstack-protector-strong)

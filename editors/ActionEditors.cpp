@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "editors/EditorLayouts.h"
 #include "editors/TFormDATA.h"
 #include "editors/TFormFree.h"
-#include "plugin/ActionCatalogue.h"
 #include "plugin/DefaultTexts.h"
 #include "plugin/Localization.h"
 #include "plugin/SplitText.h"
@@ -19,109 +19,18 @@
 namespace orbidate {
 namespace {
 
-enum class Dialog : std::uint8_t { Free, Data };
-enum class FieldKind : std::uint8_t { Text, Choice, DayGrid, MonthGrid };
+using editors::Dialog;
+using editors::EditorLayout;
+using editors::Field;
+using editors::FieldKind;
 
-struct Field {
-  std::string_view control;
-  std::uint8_t slot;
-  std::string_view label;  // empty: the edit's own EditLabel
-  std::string_view code;
-  FieldKind kind = FieldKind::Text;
-  std::span<const std::string_view> items = {};
-  bool weekdayLabelWithoutColon = false;  // code 048* in the OrbiInActiveDay editor
-};
-
-struct EditorLayout {
-  Dialog dialog;
-  std::string_view group;
-  std::array<std::string_view, 3> hidden;
-  std::string_view moved;  // moved row, to movedTop within its group
-  std::int16_t movedTop;
-  std::string_view infoCode;
-  std::span<const Field> fields;
-};
-
-constexpr std::string_view kCreateDelete[] = {"Create", "Delete"};
-constexpr std::string_view kVerticalHorizontal[] = {"Vertical", "Horizontal"};
-constexpr std::string_view kTrueFalse[] = {"True", "False"};
-constexpr std::string_view kMonthNumbers[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
-constexpr std::string_view kWeekdayNumbers[] = {"1", "2", "3", "4", "5", "6", "7"};
-constexpr std::string_view kWeekdayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                              "Friday", "Saturday", "Sunday"};
-
-// Column 0 of the name grids.
-constexpr std::string_view kDayNameCodes[] = {"004*", "005*", "006*", "007*", "008*", "009*", "010*"};
-constexpr std::string_view kMonthNameCodes[] = {"013*", "014*", "015*", "016*", "017*", "018*",
-                                                "019*", "020*", "021*", "022*", "023*", "024*"};
-
-constexpr Field kCreateFields[] = {
-    {"ComboBox1", 1, "Label1", "002*", FieldKind::Choice, kCreateDelete},
-    {"StringGrid1", 2, "Label2", "003*", FieldKind::DayGrid},
-};
-constexpr Field kMonthNameFields[] = {{"StringGrid2", 1, "Label8", "012*", FieldKind::MonthGrid}};
-constexpr Field kCaptionFontFields[] = {{"LEdit16", 1, {}, "026*"}};
-constexpr Field kDayFontFields[] = {{"LEdit16", 1, {}, "028*"}};
-constexpr Field kColorFields[] = {{"LEdit17", 1, {}, "030*"}};
-constexpr Field kGradientFields[] = {
-    {"LEdit2", 1, {}, "033*"},
-    {"LEdit3", 2, {}, "034*"},
-    {"ComboBox1", 3, "Label7", "035*", FieldKind::Choice, kVerticalHorizontal},
-};
-constexpr Field kMultiSelectFields[] = {{"ComboBox2", 1, "Label1", "038*", FieldKind::Choice, kTrueFalse}};
-constexpr Field kGetDateFields[] = {{"LEdit15", 1, {}, "040*"}, {"LEdit17", 2, {}, "041*"}};
-constexpr Field kMonthFields[] = {{"ComboBox2", 1, "Label1", "043*", FieldKind::Choice, kMonthNumbers}};
-constexpr Field kYearFields[] = {{"LEdit17", 1, {}, "045*"}};
-constexpr Field kStartDayFields[] = {{"ComboBox2", 1, "Label1", "048*", FieldKind::Choice, kWeekdayNumbers}};
-constexpr Field kInActiveDayFields[] = {
-    {"ComboBox3", 1, "Label2", "048*", FieldKind::Choice, kWeekdayNames, true},
-    {"ComboBox4", 2, "Label3", "000*", FieldKind::Choice, kTrueFalse},
-};
-constexpr Field kSubroutineFields[] = {{"LEdit17", 1, {}, "051*"}};
-constexpr Field kColorBoxFields[] = {{"LEdit17", 0, {}, "055*"}};
-constexpr Field kFontBoxFields[] = {{"LEdit17", 0, {}, "057*"}};
-
-constexpr std::array<std::string_view, 3> kNone = {};
-constexpr std::array<std::string_view, 3> kFontRowOnly = {"Panel21", "Panel2"};
-constexpr std::array<std::string_view, 3> kMiddleRowOnly = {"Panel21", "Panel19"};
-constexpr std::array<std::string_view, 3> kMiddleRowVariableOnly = {"Panel21", "Panel19", "SpeedButton2"};
-constexpr std::array<std::string_view, 3> kNamesWithoutColours = {"SpeedButton19", "SpeedButton2", "Panel19"};
-
-// Indexed by action id; entry 0 is no action. Actions 19 and 20 have no
-// rectangle row: their only field edits slot 0.
-constexpr EditorLayout kLayouts[] = {
-    {Dialog::Free, {}, kNone, {}, 0, {}, {}},
-    {Dialog::Data, "Panel3", kNone, {}, 0, "011*", kCreateFields},
-    {Dialog::Data, "Panel2", kNone, {}, 0, "025*", kMonthNameFields},
-    {Dialog::Free, "Panel5", kFontRowOnly, "Panel19", 48, "027*", kCaptionFontFields},
-    {Dialog::Free, "Panel5", kFontRowOnly, "Panel19", 48, "029*", kDayFontFields},
-    {Dialog::Free, "Panel5", kMiddleRowOnly, {}, 0, "031*", kColorFields},
-    {Dialog::Free, "Panel5", kMiddleRowOnly, {}, 0, "032*", kColorFields},
-    {Dialog::Free, "Panel3", kNone, {}, 0, "036*", kGradientFields},
-    {Dialog::Free, "Panel3", kNone, {}, 0, "037*", kGradientFields},
-    {Dialog::Free, "Panel8", kNone, {}, 0, "039*", kMultiSelectFields},
-    {Dialog::Free, "Panel5", kNamesWithoutColours, {}, 0, "042*", kGetDateFields},
-    {Dialog::Free, "Panel8", kNone, {}, 0, "044*", kMonthFields},
-    {Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "046*", kYearFields},
-    {Dialog::Free, "Panel5", kMiddleRowOnly, {}, 0, "047*", kColorFields},
-    {Dialog::Free, "Panel8", kNone, {}, 0, "049*", kStartDayFields},
-    {Dialog::Free, "Panel9", kNone, {}, 0, "050*", kInActiveDayFields},
-    {Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "052*", kSubroutineFields},
-    {Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "053*", kSubroutineFields},
-    {Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "054*", kSubroutineFields},
-    {Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "056*", kColorBoxFields},
-    {Dialog::Free, "Panel5", kMiddleRowVariableOnly, {}, 0, "058*", kFontBoxFields},
-};
-static_assert(std::size(kLayouts) == kLastActionId + 1);
-
-constexpr std::int32_t kLastRectangleAction = 18;
 constexpr int kPixelsPerCommandCharacter = 15;
 
 std::string Localized(std::string_view code, std::string_view fallback) { return Localize(code, fallback); }
 
 std::span<const std::string_view> NameCodes(FieldKind kind) {
-  return kind == FieldKind::DayGrid ? std::span<const std::string_view>(kDayNameCodes)
-                                    : std::span<const std::string_view>(kMonthNameCodes);
+  return kind == FieldKind::DayGrid ? std::span<const std::string_view>(editors::kDayNameCodes)
+                                    : std::span<const std::string_view>(editors::kMonthNameCodes);
 }
 
 void FillGrid(forms::Form& dialog, const Field& field, HostSlot slot) {
@@ -199,18 +108,15 @@ std::unique_ptr<TEditorDialog> CreateDialog(Dialog kind) {
 
 }  // namespace
 
-bool RunActionEditor(std::int32_t id, std::span<HostSlot* const> slots) {
-  const CatalogueEntry* action = FindAction(id);
-  if (action == nullptr) return false;
-  const EditorLayout& layout = kLayouts[static_cast<std::size_t>(id)];
-  const bool rectangleRow = id <= kLastRectangleAction;
+bool RunActionEditor(const CatalogueEntry& action, const EditorLayout& layout, std::span<HostSlot* const> slots) {
+  const bool rectangleRow = layout.rectangleRow;
   for (const Field& field : layout.fields) {
     if (field.slot >= slots.size() || slots[field.slot] == nullptr) return false;
   }
   if (rectangleRow && (slots.empty() || slots[0] == nullptr)) return false;
 
   const std::unique_ptr<TEditorDialog> dialog = CreateDialog(layout.dialog);
-  dialog->SetCaption(action->name);
+  dialog->SetCaption(action.name);
   if (!rectangleRow) dialog->SetVisible("Panel1", false);
   dialog->BringToFront(layout.group);
   dialog->SetVisible(layout.group, true);
@@ -225,8 +131,8 @@ bool RunActionEditor(std::int32_t id, std::span<HostSlot* const> slots) {
   }
   for (const Field& field : layout.fields) FillField(*dialog, field, *slots[field.slot]);
 
-  dialog->SetCaptionOf("LabelCommand", action->name);
-  dialog->SetWidth("GradientLabel", kPixelsPerCommandCharacter * static_cast<int>(action->name.size()));
+  dialog->SetCaptionOf("LabelCommand", action.name);
+  dialog->SetWidth("GradientLabel", kPixelsPerCommandCharacter * static_cast<int>(action.name.size()));
   dialog->SetCaptionOf("LabelInfo", Localized(layout.infoCode, DefaultText(layout.infoCode)));
 
   if (dialog->ShowModal() != forms::kResultOk) return false;

@@ -1,23 +1,19 @@
-// The design-time editors of the twenty actions: one table entry per action
-// (dialog class, group shown, rows hidden or moved, fields with their slots,
-// labels and description codes), run by one procedure.
+// Runs the design-time editor of an action: its layout (EditorLayouts.h)
+// shown in its dialog class, over the active window.
 #pragma once
 
-#include <cstdint>
 #include <span>
 
+#include "editors/EditorLayouts.h"
+#include "plugin/ActionCatalogue.h"
 #include "plugin/HostStringSlot.h"
 
 namespace orbidate {
 
-// Shows the editor of action |id| over the active window. True after OK,
-// with every field written into its slot in slot order; false after Cancel
-// or the close box, with no slot touched. The dialog is gone on return.
-bool RunActionEditor(std::int32_t id, std::span<HostSlot* const> slots);
-
-template <std::int32_t Id>
-bool ActionEditorFor(std::span<HostSlot* const> slots) {
-  return RunActionEditor(Id, slots);
-}
+// True after OK, with every field written into its slot in slot order; false
+// after Cancel or the close box, with no slot touched, and false at once when
+// a slot the layout edits is missing. The dialog is gone on return.
+bool RunActionEditor(const CatalogueEntry& action, const editors::EditorLayout& layout,
+                     std::span<HostSlot* const> slots);
 
 }  // namespace orbidate

@@ -20,7 +20,7 @@ struct FrameGeometry {
   std::int16_t neoTop;
 };
 
-inline constexpr ColorValue kDialogTeal{7754515};      // red 19, green 83, blue 118
+using forms::kDialogTeal;
 inline constexpr ColorValue kInfoYellow{14811135};     // red 255, green 255, blue 225
 inline constexpr ColorValue kGridFixedBlue{16378589};  // red 221, green 234, blue 249
 inline constexpr forms::FontDesc kFieldFont{"Arial", 13, 0, kClBlack};

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "canvas/FontValue.h"
 #include "appearance/StandardDialogs.h"
+#include "canvas/FontValue.h"
 #include "forms/Form.h"
 
 namespace orbidate {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editors/EditorDialog.h"
+#include "plugin/HostCallbacks.h"
 
 namespace orbidate {
 
@@ -15,15 +16,12 @@ class TFormFree final : public TEditorDialog {
   void SpeedButton2Click() { ColorButton("LEdit17"); }
   void SpeedButton4Click() { ColorButton("LEdit2"); }
   void SpeedButton8Click() { ColorButton("LEdit3"); }
-  void SpeedButton23Click() { HostNameButton("LEdit15", kVariableRequest); }
-  void SpeedButton1Click() { HostNameButton("LEdit17", kVariableRequest); }
-  void SpeedButton22Click() { HostNameButton("LEdit16", kVariableRequest); }
-  void SpeedButton3Click() { HostNameButton("LEdit2", kVariableRequest); }
-  void SpeedButton7Click() { HostNameButton("LEdit3", kVariableRequest); }
+  void SpeedButton23Click() { HostNameButton("LEdit15", kRequestVariableName); }
+  void SpeedButton1Click() { HostNameButton("LEdit17", kRequestVariableName); }
+  void SpeedButton22Click() { HostNameButton("LEdit16", kRequestVariableName); }
+  void SpeedButton3Click() { HostNameButton("LEdit2", kRequestVariableName); }
+  void SpeedButton7Click() { HostNameButton("LEdit3", kRequestVariableName); }
   void SpeedButton17Click() { FontButton("LEdit16"); }
-
- private:
-  static constexpr std::int32_t kVariableRequest = 14;
 };
 
 // The instance an editor is showing, null otherwise.

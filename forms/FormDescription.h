@@ -17,6 +17,9 @@
 
 namespace orbidate::forms {
 
+// The colour of the dialogs' frame, and of the pictures drawn for them.
+inline constexpr ColorValue kDialogTeal{7754515};  // red 19, green 83, blue 118
+
 enum class Kind : std::uint8_t {
   Panel,          // a group or row: a window that holds other controls
   Label,          // text painted by the parent

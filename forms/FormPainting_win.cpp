@@ -323,13 +323,13 @@ void DrawPicture(HDC dc, const RECT& box, Picture picture) {
   if (w <= 0 || h <= 0 || picture == Picture::None) return;
   if (picture == Picture::AboutLogo) {
     // A neutral badge: a calendar page beside the product's name.
-    RoundBox(dc, box, RGB(0xF4, 0xF8, 0xFC), RGB(0x13, 0x53, 0x76), 12);
+    RoundBox(dc, box, RGB(0xF4, 0xF8, 0xFC), ToColorRef(kDialogTeal), 12);
     const int side = h - 12;
     DrawPicture(dc, RECT{box.left + 6, box.top + 6, box.left + 6 + side, box.top + 6 + side}, Picture::SmallIcon);
     HFONT font = CreateFontA(-std::max(12, h / 3), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
                              ANTIALIASED_QUALITY, 0, "Arial");
     Text(dc, "Orbidate", RECT{box.left + side + 12, box.top, box.right - 4, box.bottom}, font,
-         RGB(0x13, 0x53, 0x76), DT_SINGLELINE | DT_VCENTER);
+         ToColorRef(kDialogTeal), DT_SINGLELINE | DT_VCENTER);
     DeleteObject(font);
     return;
   }
@@ -339,8 +339,8 @@ void DrawPicture(HDC dc, const RECT& box, Picture picture) {
   const int pw = page.right - page.left, ph = page.bottom - page.top;
   Fill(dc, page, RGB(0xFF, 0xFF, 0xFF));
   const RECT band{page.left, page.top, page.right, page.top + ph / 4};
-  Fill(dc, band, RGB(0x13, 0x53, 0x76));
-  Frame(dc, page, RGB(0x13, 0x53, 0x76));
+  Fill(dc, band, ToColorRef(kDialogTeal));
+  Frame(dc, page, ToColorRef(kDialogTeal));
   const int ring = std::max(2, pw / 10);
   for (int i : {1, 3}) {
     const int cx = page.left + pw * i / 4;

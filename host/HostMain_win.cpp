@@ -2,10 +2,13 @@
 // host script against it.
 //
 //   orbidate_host [--plugin PATH] [--list] [--headless] [--out FOLDER] [SCRIPT]
+//   orbidate_host [--plugin PATH] --version
 //
 // --list prints the actions the plug-in registered, with their hints;
-// --headless runs without a log panel and without waiting for the user;
-// --out is where screenshots go (the working folder by default).
+// --headless runs without a log panel and without waiting for the user
+// (otherwise the window stays open after the script until it is closed);
+// --out is where screenshots go (the working folder by default);
+// --version prints the file version the plug-in's resources carry.
 #include <windows.h>
 
 #include <cstdio>
@@ -41,8 +44,26 @@ std::string KindsText(const ActionInfo& action) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: orbidate_host [--plugin PATH] [--list] [--headless] [--out FOLDER] [SCRIPT]\n");
+  std::fprintf(stderr,
+               "usage: orbidate_host [--plugin PATH] [--list] [--headless] [--out FOLDER] [SCRIPT]\n"
+               "       orbidate_host [--plugin PATH] --version\n");
   return 2;
+}
+
+// The FILEVERSION of the file's version resource, as "major.minor.patch.build".
+bool FileVersion(const std::string& path, std::string& version) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
+  if (size == 0) return false;
+  std::string block(size, '\0');
+  if (!GetFileVersionInfoA(path.c_str(), 0, size, block.data())) return false;
+  void* value = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueA(block.data(), "\\", &value, &length) || length < sizeof(VS_FIXEDFILEINFO)) return false;
+  const auto* info = static_cast<const VS_FIXEDFILEINFO*>(value);
+  version = std::to_string(HIWORD(info->dwFileVersionMS)) + "." + std::to_string(LOWORD(info->dwFileVersionMS)) + "." +
+            std::to_string(HIWORD(info->dwFileVersionLS)) + "." + std::to_string(LOWORD(info->dwFileVersionLS));
+  return true;
 }
 
 }  // namespace
@@ -51,12 +72,15 @@ int main(int argc, char** argv) {
   std::string pluginPath = ExecutableFolder() + "Orbidate.nbp";
   std::string scriptPath;
   bool list = false;
+  bool version = false;
   RunOptions options;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--plugin") == 0 && i + 1 < argc) {
       pluginPath = argv[++i];
     } else if (std::strcmp(argv[i], "--list") == 0) {
       list = true;
+    } else if (std::strcmp(argv[i], "--version") == 0) {
+      version = true;
     } else if (std::strcmp(argv[i], "--headless") == 0) {
       options.headless = true;
     } else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
@@ -66,6 +90,16 @@ int main(int argc, char** argv) {
     } else {
       scriptPath = argv[i];
     }
+  }
+
+  if (version) {
+    std::string text;
+    if (!FileVersion(pluginPath, text)) {
+      std::fprintf(stderr, "orbidate_host: %s carries no version information\n", pluginPath.c_str());
+      return 1;
+    }
+    std::printf("%s %s\n", pluginPath.substr(pluginPath.find_last_of("\\/") + 1).c_str(), text.c_str());
+    return 0;
   }
 
   Script script;

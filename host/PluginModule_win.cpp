@@ -1,7 +1,5 @@
 #include "host/PluginModule_win.h"
 
-#include <cstring>
-
 namespace orbidate::host {
 namespace {
 
@@ -17,12 +15,6 @@ ORBIDATE_HOSTCALL void AddAction(std::int32_t id, const char* name, const char* 
   ActionInfo info{id, name, hint, {}, gGroup};
   for (std::int32_t i = 0; i <= lastKindIndex; ++i) info.kinds.push_back(kinds[i]);
   gCatalogue->push_back(std::move(info));
-}
-
-template <class Fn>
-bool Find(HMODULE module, const char* name, Fn& fn) {
-  fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-  return fn != nullptr;
 }
 
 // The parameters as the host passes them: one slot per parameter.
@@ -41,41 +33,22 @@ struct SlotArray {
 
 }  // namespace
 
-void AssignSlot(HostSlot* slot, const std::string& text) {
-  if (*slot != nullptr) GlobalFree(*slot);
-  *slot = static_cast<char*>(GlobalAlloc(0, text.size() + 1));
-  if (*slot != nullptr) std::memcpy(*slot, text.c_str(), text.size() + 1);
-}
-
-void ReleaseSlot(HostSlot* slot) {
-  if (*slot != nullptr) GlobalFree(*slot);
-  *slot = nullptr;
-}
-
 bool PluginModule::Load(const std::string& path, std::string& error) {
-  module_ = LoadLibraryA(path.c_str());
-  if (module_ == nullptr) {
-    error = "cannot load " + path + " (error " + std::to_string(GetLastError()) + ")";
+  plugin_.emplace(path);
+  if (plugin_->Module() == nullptr) {
+    error = "cannot load " + path + " (error " + std::to_string(plugin_->LoadError()) + ")";
     return false;
   }
-  if (!(Find(module_, "nbInitPlugIn", init_) && Find(module_, "nbRegisterPlugIn", register_) &&
-        Find(module_, "nbRegisterScriptProcessor", registerScript_) &&
-        Find(module_, "nbRegisterInterfaceAccess", registerAccess_) && Find(module_, "nbEditAction", edit_) &&
-        Find(module_, "nbExecAction", exec_) && Find(module_, "nbMessage", message_) &&
-        Find(module_, "nbAbout", about_))) {
+  if (!plugin_->Loaded()) {
     error = path + " lacks one of the eight entry points";
     return false;
   }
   return true;
 }
 
-PluginModule::~PluginModule() {
-  if (module_ != nullptr) FreeLibrary(module_);
-}
-
 PluginModule::Identity PluginModule::Init() {
   HostSlot title = nullptr, publisher = nullptr, hint = nullptr;
-  init_(0, &title, &publisher, &hint);
+  Entry().initPlugIn(0, &title, &publisher, &hint);
   Identity identity{title ? title : "", publisher ? publisher : "", hint ? hint : ""};
   ReleaseSlot(&title);
   ReleaseSlot(&publisher);
@@ -88,26 +61,26 @@ std::vector<ActionInfo> PluginModule::Register(HostSetVarFn setVar, HostRunScrip
   std::vector<ActionInfo> catalogue;
   gCatalogue = &catalogue;
   gGroup.clear();
-  register_(AddAction, 0, 0, setVar);
+  Entry().registerPlugIn(AddAction, 0, 0, setVar);
   gCatalogue = nullptr;
-  registerScript_(runScript);
-  registerAccess_(interfaceAccess);
+  Entry().registerScriptProcessor(runScript);
+  Entry().registerInterfaceAccess(interfaceAccess);
   return catalogue;
 }
 
 bool PluginModule::Execute(std::int32_t id, std::vector<std::string>& params) {
   SlotArray slots(params);
-  return (exec_(id, slots.slots.data()) & 0xFF) != 0;
+  return (Entry().execAction(id, slots.slots.data()) & 0xFF) != 0;
 }
 
 bool PluginModule::Edit(std::int32_t id, std::vector<std::string>& params) {
   SlotArray slots(params);
-  const bool accepted = (edit_(id, slots.slots.data()) & 0xFF) != 0;
+  const bool accepted = (Entry().editAction(id, slots.slots.data()) & 0xFF) != 0;
   slots.CopyBack(params);
   return accepted;
 }
 
-void PluginModule::Message(std::int32_t code) { message_(code); }
-void PluginModule::About() { about_(); }
+void PluginModule::Message(std::int32_t code) { Entry().message(code); }
+void PluginModule::About() { Entry().about(); }
 
 }  // namespace orbidate::host

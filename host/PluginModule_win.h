@@ -2,12 +2,12 @@
 // catalogue learnt from its HostAddAction calls.
 #pragma once
 
-#include <windows.h>
-
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/LoadedPlugin_win.h"
 #include "plugin/HostCallbacks.h"
 
 namespace orbidate::host {
@@ -28,7 +28,6 @@ class PluginModule {
   };
 
   bool Load(const std::string& path, std::string& error);
-  ~PluginModule();
 
   Identity Init();
   // Registers the plug-in with this host's callbacks; returns the catalogue.
@@ -40,19 +39,9 @@ class PluginModule {
   void About();
 
  private:
-  HMODULE module_ = nullptr;
-  void(ORBIDATE_HOSTCALL* init_)(std::int32_t, HostSlot*, HostSlot*, HostSlot*) = nullptr;
-  void(ORBIDATE_HOSTCALL* register_)(HostAddActionFn, std::int32_t, std::int32_t, HostSetVarFn) = nullptr;
-  void(ORBIDATE_HOSTCALL* registerScript_)(HostRunScriptFn) = nullptr;
-  void(ORBIDATE_HOSTCALL* registerAccess_)(HostInterfaceAccessFn) = nullptr;
-  HostBool(ORBIDATE_HOSTCALL* edit_)(std::int32_t, HostSlot*) = nullptr;
-  HostBool(ORBIDATE_HOSTCALL* exec_)(std::int32_t, HostSlot*) = nullptr;
-  void(ORBIDATE_HOSTCALL* message_)(std::int32_t) = nullptr;
-  void(ORBIDATE_HOSTCALL* about_)() = nullptr;
-};
+  const EntryPoints& Entry() const { return plugin_->Entry(); }
 
-// Host string slots on the host's side: GlobalAlloc blocks of length + 1.
-void AssignSlot(HostSlot* slot, const std::string& text);
-void ReleaseSlot(HostSlot* slot);
+  std::optional<LoadedPlugin> plugin_;
+};
 
 }  // namespace orbidate::host

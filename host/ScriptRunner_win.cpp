@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <set>
 
-#include "host/PngWriter.h"
-
-#include <optional>
+#include "host/ScreenCapture_win.h"
 
 namespace orbidate::host {
 namespace {
@@ -18,7 +17,6 @@ constexpr char kWindowClass[] = "OrbidateHostWindow";
 constexpr char kRectangleClass[] = "OrbidateHostRectangle";
 constexpr int kLogHeight = 180;
 constexpr int kMaxGoSubDepth = 64;
-constexpr std::int32_t kReattach = 0x4FA;
 
 ORBIDATE_HOSTCALL void SetVarCallback(const char* name, const char* value) { gRunner->SetVar(name, value); }
 ORBIDATE_HOSTCALL void RunScriptCallback(const char* command) { gRunner->RunScript(command); }
@@ -139,7 +137,7 @@ ScriptRunner::ScriptRunner(PluginModule& plugin, const RunOptions& options) : pl
 
 ScriptRunner::~ScriptRunner() {
   // The host tells the plug-in to let its calendars go before unloading it.
-  plugin_.Message(2);
+  plugin_.Message(kMessageDestroyCalendars);
   if (IsWindow(window_)) DestroyWindow(window_);
   gRunner = nullptr;
 }
@@ -189,23 +187,24 @@ bool ScriptRunner::InterfaceAccess(std::int32_t code, HostSlot* slot) {
   const std::string in = *slot == nullptr ? std::string() : std::string(*slot);
   std::string out;
   bool answer = false;
-  if (code == 7) {
+  if (code == kRequestRectangleWindow) {
     const HWND rectangle = Rectangle(in);
     // Handles are 32-bit values in decimal, also from a 64-bit host.
     out = std::to_string(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(rectangle)));
     answer = true;
-  } else if (code == 8 || code == 14) {
+  } else if (code == kRequestObjectName || code == kRequestVariableName) {
     std::vector<std::string> items;
-    if (code == 8) {
+    if (code == kRequestObjectName) {
       for (const auto& [name, window] : rectangles_) items.push_back(name);
     } else {
       for (const auto& [name, value] : variables_) items.push_back("[" + name + "]");
     }
-    out = Choose(code == 8 ? "object" : "variable", items, in);
+    out = Choose(code == kRequestObjectName ? "object" : "variable", items, in);
     answer = !out.empty();
   }
   // Window handles differ from run to run; the transcript names the window.
-  const std::string shown = code == 7 ? (out == "0" ? "0 (no such rectangle)" : "the window of " + in) : Quoted(out);
+  const std::string shown =
+      code == kRequestRectangleWindow ? (out == "0" ? "0 (no such rectangle)" : "the window of " + in) : Quoted(out);
   Log("  HostInterfaceAccess(" + std::to_string(code) + ", " + Quoted(in) + ") -> " +
       (answer ? shown : std::string("false")));
   if (answer) AssignSlot(slot, out);
@@ -344,44 +343,17 @@ bool ScriptRunner::Screenshot(const std::string& file) {
   GetClientRect(window_, &client);
   POINT origin{0, 0};
   ClientToScreen(window_, &origin);
-  return Capture(file, origin, client.right, client.bottom - (log_ != nullptr ? kLogHeight : 0));
+  const RECT area{origin.x, origin.y, origin.x + client.right,
+                  origin.y + client.bottom - (log_ != nullptr ? kLogHeight : 0)};
+  return SaveScreenPng(area, OutputPath(file));
 }
 
 bool ScriptRunner::CaptureWindow(HWND window, const std::string& file) {
-  RECT bounds;
-  GetWindowRect(window, &bounds);
-  return Capture(file, POINT{bounds.left, bounds.top}, bounds.right - bounds.left, bounds.bottom - bounds.top);
+  return SaveWindowPng(window, OutputPath(file));
 }
 
-bool ScriptRunner::Capture(const std::string& file, POINT origin, int width, int height) {
-  if (width <= 0 || height <= 0) return false;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
-  const auto* pixels = static_cast<const std::uint8_t*>(bits);
-  for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
-    rgb[i * 3] = pixels[i * 4 + 2];
-    rgb[i * 3 + 1] = pixels[i * 4 + 1];
-    rgb[i * 3 + 2] = pixels[i * 4];
-  }
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  const std::string path = file.find(':') != std::string::npos || file[0] == '\\' || file[0] == '/'
-                               ? file
-                               : options_.outputFolder + file;
-  return WritePng(path, width, height, rgb);
+std::string ScriptRunner::OutputPath(const std::string& file) const {
+  return file.find(':') != std::string::npos || file[0] == '\\' || file[0] == '/' ? file : options_.outputFolder + file;
 }
 
 bool ScriptRunner::Execute(const Statement& s) {
@@ -402,7 +374,7 @@ bool ScriptRunner::Execute(const Statement& s) {
                  static_cast<int>(s.numbers[2]), static_cast<int>(s.numbers[3]), TRUE);
       if (HWND calendar = GetWindow(rectangle, GW_CHILD)) {
         Log("  (0x4FA, LParam 4 to the calendar in " + s.name + ")");
-        SendMessageA(calendar, kReattach, 0, 4);
+        SendMessageA(calendar, kHostReattachMessage, 0, kHostReattachLParam);
       }
       return true;
     }
@@ -509,10 +481,7 @@ bool ScriptRunner::Execute(const Statement& s) {
     case StatementKind::Wait:
       if (options_.headless) return true;
       Log("(close the window to go on)");
-      for (MSG message; IsWindow(window_) && GetMessageA(&message, nullptr, 0, 0) > 0;) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-      }
+      WaitUntilClosed();
       return true;
   }
   return true;
@@ -543,7 +512,20 @@ bool ScriptRunner::Run(const Script& script) {
   script_ = &script;
   failed_ = false;
   RunFrom(0, false);
+  // Someone trying the plug-in gets the window and its log to play with
+  // after the last line: clicks, lists and editors keep reaching the host.
+  if (!options_.headless && IsWindow(window_)) {
+    Log(kScriptEndedNote);
+    WaitUntilClosed();
+  }
   return !failed_;
+}
+
+void ScriptRunner::WaitUntilClosed() {
+  for (MSG message; IsWindow(window_) && GetMessageA(&message, nullptr, 0, 0) > 0;) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
 }
 
 }  // namespace orbidate::host

@@ -16,6 +16,10 @@
 
 namespace orbidate::host {
 
+// The last line of the log of a run that is not headless; the window then
+// stays until the user closes it.
+inline constexpr char kScriptEndedNote[] = "(the script has ended: close the window to quit)";
+
 struct RunOptions {
   bool headless = false;  // no log panel, no waiting, dialogs answered at once
   std::string outputFolder;
@@ -46,9 +50,11 @@ class ScriptRunner {
   HWND CalendarIn(const std::string& rectangle) const;
   POINT PointIn(HWND calendar, double fx, double fy) const;
   void Pump();
+  void WaitUntilClosed();
   bool Screenshot(const std::string& file);
   bool CaptureWindow(HWND window, const std::string& file);
-  bool Capture(const std::string& file, POINT origin, int width, int height);
+  // A screenshot file name relative to the output folder.
+  std::string OutputPath(const std::string& file) const;
   std::vector<std::string> ActionParams(const Statement& statement, const ActionInfo& action) const;
   std::string Choose(const char* what, const std::vector<std::string>& items, const std::string& current);
 

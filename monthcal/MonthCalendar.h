@@ -14,9 +14,9 @@
 #include <optional>
 #include <string>
 
+#include "canvas/Canvas.h"
 #include "canvas/ColorValue.h"
 #include "canvas/FontValue.h"
-#include "canvas/Canvas.h"
 #include "monthcal/CalendarDate.h"
 #include "monthcal/CalendarLayout.h"
 #include "monthcal/DateSelection.h"

@@ -1,20 +1,19 @@
-// What an action's executor and editor receive.
-//
-// An executor receives copies of its slots' texts (a null slot is empty text)
-// and never sees the slots; an editor receives the addresses of exactly its
-// slots, to rewrite them with AssignHostString. No slot beyond the action's
-// parameter count is ever read.
+// What an action's executor receives: copies of its slots' texts (a null
+// slot is empty text), never the slots themselves. An executor declares how
+// many it reads (ActionArgsOf<3>); the action table checks that number
+// against the action's parameter kinds when it is compiled, so no executor
+// reads a slot beyond the action's parameter count.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
-
-#include "plugin/HostStringSlot.h"
 
 namespace orbidate {
 
 using ActionArgs = std::span<const std::string>;
+template <std::size_t Count>
+using ActionArgsOf = std::span<const std::string, Count>;
 using ActionExecutor = bool (*)(ActionArgs args);
-using ActionEditor = bool (*)(std::span<HostSlot* const> slots);
 
 }  // namespace orbidate

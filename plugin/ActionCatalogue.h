@@ -1,6 +1,8 @@
-// The twenty actions as the host sees them: the single source of their ids,
-// names, parameter kinds and hints, in registration order with the two group
-// entries.
+// What an action is to the host: its id, name, parameter kinds and hint code,
+// and the group entries between them. The twenty actions themselves are
+// listed once, in the action table of the composition root
+// (plugin/entry/ActionTable.cpp), which also names each one's executor and
+// editor.
 #pragma once
 
 #include <array>
@@ -19,8 +21,6 @@ enum ParamKind : std::uint8_t {
   kKindHostName = 6,       // names a host variable or subroutine
 };
 
-inline constexpr std::int32_t kFirstActionId = 1;
-inline constexpr std::int32_t kLastActionId = 20;
 inline constexpr std::size_t kMaxActionParams = 4;
 
 struct CatalogueEntry {
@@ -33,14 +33,8 @@ struct CatalogueEntry {
   constexpr bool IsGroup() const { return id == 0; }
 };
 
-// All 22 entries in registration order.
-std::span<const CatalogueEntry> ActionCatalogue();
-
-// The entry of action |id|, or null outside 1..20.
-const CatalogueEntry* FindAction(std::int32_t id);
-
-// Announces the catalogue to the host: one HostAddAction per entry, each hint
-// looked up in the localization file at its own call.
-void RegisterCatalogue(HostAddActionFn addAction);
+// Announces |catalogue| to the host in its order: one HostAddAction per
+// entry, each hint looked up in the localization file at its own call.
+void RegisterCatalogue(std::span<const CatalogueEntry> catalogue, HostAddActionFn addAction);
 
 }  // namespace orbidate

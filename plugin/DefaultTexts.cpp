@@ -8,6 +8,8 @@
 namespace orbidate {
 namespace {
 
+// One text a line, whatever its length.
+// clang-format off
 constexpr std::array<LocalizedText, kLocalizationCodeCount> kDefaultTexts = {{
     {"000*", "True\\False:"},  // editor of action 15: label of the yes/no choice
     {"001*", "Прямоугольник:"},  // editors of actions 1 to 18: label of the rectangle field
@@ -89,6 +91,7 @@ constexpr std::array<LocalizedText, kLocalizationCodeCount> kDefaultTexts = {{
     {"077*", "Вызвать окно диалога выбора цвета, выбрать цвет и сохранить его в переменной."},  // hint of action 19 at registration
     {"078*", "Вызвать окно диалога выбора шрифта, выбрать шрифт и сохранить его в переменной."},  // hint of action 20 at registration
 }};
+// clang-format on
 
 }  // namespace
 

@@ -1,29 +1,28 @@
 #include "plugin/entry/ActionDispatch.h"
 
 #include <array>
+#include <span>
+#include <string>
 
-#include "plugin/ActionCatalogue.h"
+#include "editors/ActionEditors.h"
+#include "plugin/entry/ActionTable.h"
 
 namespace orbidate {
 
 bool ExecuteAction(std::int32_t id, HostSlot* params) {
-  const CatalogueEntry* action = FindAction(id);
+  const ActionRow* action = FindActionRow(id);
   if (action == nullptr) return false;
-  const ActionExecutor execute = ExecutorOf(id);
-  if (execute == nullptr) return false;
   std::array<std::string, kMaxActionParams> texts;
-  for (std::size_t i = 0; i < action->count; ++i) texts[i] = SlotText(params[i]);
-  return execute(ActionArgs(texts.data(), action->count));
+  for (std::size_t i = 0; i < action->entry.count; ++i) texts[i] = SlotText(params[i]);
+  return action->execute(ActionArgs(texts.data(), action->entry.count));
 }
 
 bool EditAction(std::int32_t id, HostSlot* params) {
-  const CatalogueEntry* action = FindAction(id);
+  const ActionRow* action = FindActionRow(id);
   if (action == nullptr) return false;
-  const ActionEditor edit = EditorOf(id);
-  if (edit == nullptr) return false;
   std::array<HostSlot*, kMaxActionParams> slots{};
-  for (std::size_t i = 0; i < action->count; ++i) slots[i] = &params[i];
-  return edit(std::span<HostSlot* const>(slots.data(), action->count));
+  for (std::size_t i = 0; i < action->entry.count; ++i) slots[i] = &params[i];
+  return RunActionEditor(action->entry, *action->editor, std::span<HostSlot* const>(slots.data(), action->entry.count));
 }
 
 }  // namespace orbidate

@@ -1,17 +1,15 @@
 // Routes the host's edit and execute requests by action id to the action's
-// executor and editor, handing over exactly the action's slots.
+// executor and editor (ActionTable.h). An executor receives copies of exactly
+// its slots' texts; an editor receives the addresses of exactly its slots, to
+// rewrite them with AssignHostString. No slot beyond the action's parameter
+// count is ever read; an unknown id answers false.
 #pragma once
 
 #include <cstdint>
 
-#include "plugin/ActionArgs.h"
+#include "plugin/HostStringSlot.h"
 
 namespace orbidate {
-
-// The executor and the editor of action |id| (1..20), null where there is
-// none; an action without one answers false.
-ActionExecutor ExecutorOf(std::int32_t id);
-ActionEditor EditorOf(std::int32_t id);
 
 bool ExecuteAction(std::int32_t id, HostSlot* params);
 bool EditAction(std::int32_t id, HostSlot* params);

@@ -5,11 +5,11 @@
 
 #include "appearance/AboutBox.h"
 #include "calendar/CalendarForms.h"
-#include "plugin/ActionCatalogue.h"
-#include "plugin/entry/ActionDispatch.h"
 #include "plugin/Boundary.h"
 #include "plugin/Localization.h"
 #include "plugin/ModalMessage.h"
+#include "plugin/entry/ActionDispatch.h"
+#include "plugin/entry/ActionTable.h"
 
 using namespace orbidate;
 
@@ -32,7 +32,7 @@ ORBIDATE_HOSTCALL void nbRegisterPlugIn(HostAddActionFn addAction, std::int32_t,
     HostCallbacks& callbacks = ModuleHostCallbacks();
     callbacks.setVar = setVar;
     callbacks.addAction = addAction;
-    RegisterCatalogue(addAction);
+    RegisterCatalogue(ActionCatalogue(), addAction);
   });
 }
 

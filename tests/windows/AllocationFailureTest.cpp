@@ -264,12 +264,12 @@ void CALLBACK AnswerEditor(HWND, UINT, UINT_PTR, DWORD) {
 
 struct Slots {
   Slots() {
-    HostAssign(&slot[0], "Rect");
-    HostAssign(&slot[1], "OldSub");
-    HostAssign(&slot[2], "OldVar");
+    AssignSlot(&slot[0], "Rect");
+    AssignSlot(&slot[1], "OldSub");
+    AssignSlot(&slot[2], "OldVar");
   }
   ~Slots() {
-    for (HostSlot& s : slot) HostRelease(&s);
+    for (HostSlot& s : slot) ReleaseSlot(&s);
   }
   std::string Text(int i) const { return slot[i] == nullptr ? "(null)" : slot[i]; }
   HostSlot slot[3] = {};

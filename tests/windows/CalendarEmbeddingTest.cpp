@@ -161,10 +161,10 @@ TEST_CASE(ReattachesOnlyOnLParamFour) {
   MoveWindow(f.rect1, 20, 20, 400, 300, TRUE);
   RECT before{}, after{};
   GetClientRect(calendar, &before);
-  SendMessageA(calendar, 0x4FA, 0, 3);
+  SendMessageA(calendar, kHostReattachMessage, 0, 3);
   GetClientRect(calendar, &after);
   CHECK_EQ(after.right, before.right);
-  SendMessageA(calendar, 0x4FA, 0, 4);
+  SendMessageA(calendar, kHostReattachMessage, 0, kHostReattachLParam);
   GetClientRect(calendar, &after);
   CHECK_EQ(after.right, 400);
   CHECK_EQ(after.bottom, 300);
@@ -174,7 +174,7 @@ TEST_CASE(ReattachesOnlyOnLParamFour) {
     out = std::to_string(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(rect2)));
     return true;
   };
-  SendMessageA(calendar, 0x4FA, 0, 4);
+  SendMessageA(calendar, kHostReattachMessage, 0, kHostReattachLParam);
   CHECK(GetParent(calendar) == rect2);
 }
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "host/ScreenCapture_win.h"
 #include "support/DialogWatcher.h"
 #include "support/LoadedPlugin.h"
-#include "support/Screenshot.h"
 #include "support/TestHarness.h"
 #include "support/TestHost.h"
 
@@ -117,15 +117,15 @@ void MaybeScreenshot(HWND dialog, const char* name) {
     while (PeekMessageA(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) DispatchMessageA(&message);
     Sleep(50);
   }
-  CHECK(SaveWindowPng(dialog, std::string(folder) + "/" + name + ".png"));
+  CHECK(host::SaveWindowPng(dialog, std::string(folder) + "/" + name + ".png"));
 }
 
 struct Slots {
   explicit Slots(const std::vector<std::string>& texts) {
-    for (std::size_t i = 0; i < texts.size() && i < 4; ++i) HostAssign(&slot[i], texts[i]);
+    for (std::size_t i = 0; i < texts.size() && i < 4; ++i) AssignSlot(&slot[i], texts[i]);
   }
   ~Slots() {
-    for (HostSlot& s : slot) HostRelease(&s);
+    for (HostSlot& s : slot) ReleaseSlot(&s);
   }
   std::string Text(std::size_t i) const { return slot[i] == nullptr ? "(null)" : slot[i]; }
   HostSlot slot[4] = {};
@@ -264,7 +264,7 @@ TEST_CASE(TheDialogIsModalOverTheActiveWindow) {
 TEST_CASE(ObjectAndVariableButtonsAskTheHost) {
   Session session;
   session.host.answer = [](std::int32_t code, const std::string& in, std::string& out) {
-    out = (code == 8 ? "Object:" : "Var:") + in;
+    out = (code == kRequestObjectName ? "Object:" : "Var:") + in;
     return in != "refuse";
   };
   Slots slots({"Rect", "refuse", "Var"});

@@ -117,7 +117,7 @@ struct Session {
   Session() {
     REQUIRE(plugin.Loaded());
     host.answer = [this](std::int32_t code, const std::string&, std::string& out) {
-      if (code != 7) return false;
+      if (code != kRequestRectangleWindow) return false;
       out = windowAnswer;
       return true;
     };
@@ -130,7 +130,7 @@ struct Session {
     SetActiveWindow(frame);
   }
   ~Session() {
-    plugin.Entry().message(2);
+    plugin.Entry().message(kMessageDestroyCalendars);
     DestroyWindow(frame);
   }
   bool Exec(std::int32_t id, Slots& slots) { return (plugin.Entry().execAction(id, slots.slot) & 0xFF) != 0; }
@@ -321,7 +321,7 @@ TEST_CASE(RequestSevenAnswersThatAreNoWindow) {
   for (const std::string& answer : {Decimal(destroyed), std::string("-1"), std::string("nonsense"), std::string("")}) {
     SCOPE("re-attach answer", answer);
     session.windowAnswer = answer;
-    SendMessageA(calendar, 0x4FA, 0, 4);
+    SendMessageA(calendar, kHostReattachMessage, 0, kHostReattachLParam);
     CHECK(IsWindow(calendar));
     CHECK(GetParent(calendar) == session.rectangle);
   }

@@ -149,14 +149,14 @@ struct PickerRun {
     gColorCalls.clear();
     gFontCalls.clear();
     if (plugin.Loaded()) host.RegisterWith(plugin.Entry());
-    HostAssign(&slot, "Choice");
+    AssignSlot(&slot, "Choice");
     owner = CreateWindowExA(0, "STATIC", "Picker test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200,
                             nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     SetForegroundWindow(owner);
     SetActiveWindow(owner);
   }
   ~PickerRun() {
-    HostRelease(&slot);
+    ReleaseSlot(&slot);
     DestroyWindow(owner);
     gColorPatch = gFontPatch = nullptr;
   }

@@ -64,9 +64,9 @@ void CheckTitleSlots(const EntryPoints& entry) {
   CHECK(std::strlen(publisher) > 0);
   CHECK_EQ(GlobalSize(publisher), std::strlen(publisher) + 1);
   CHECK_EQ(std::string(hint), "Create a calendar with a choice of a period of dates.");
-  HostRelease(&title);
-  HostRelease(&publisher);
-  HostRelease(&hint);
+  ReleaseSlot(&title);
+  ReleaseSlot(&publisher);
+  ReleaseSlot(&hint);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ TEST_CASE(InitReleasesEachOldBlockBeforeStoringTheNewOne) {
   gFreePatch = &release;
   gMemory.clear();
   HostSlot slots[3] = {nullptr, nullptr, nullptr};
-  for (HostSlot& slot : slots) HostAssign(&slot, "old text");
+  for (HostSlot& slot : slots) AssignSlot(&slot, "old text");
   void* const old[3] = {slots[0], slots[1], slots[2]};
   plugin.Entry().initPlugIn(0, &slots[0], &slots[1], &slots[2]);
   REQUIRE_EQ(gMemory.size(), 6u);
@@ -99,7 +99,7 @@ TEST_CASE(InitReleasesEachOldBlockBeforeStoringTheNewOne) {
     CHECK(gMemory[2 * i + 1].block == slots[i]);
     CHECK_EQ(gMemory[2 * i + 1].bytes, std::strlen(slots[i]) + 1);
   }
-  for (HostSlot& slot : slots) HostRelease(&slot);
+  for (HostSlot& slot : slots) ReleaseSlot(&slot);
 }
 
 TEST_CASE(IdsOutsideOneToTwentyAreFalseAndLeaveTheSlots) {
@@ -108,8 +108,8 @@ TEST_CASE(IdsOutsideOneToTwentyAreFalseAndLeaveTheSlots) {
   TestHost host;
   host.RegisterWith(plugin.Entry());
   HostSlot params[4] = {nullptr, nullptr, nullptr, nullptr};
-  HostAssign(&params[0], "Rect1");
-  HostAssign(&params[2], "x");
+  AssignSlot(&params[0], "Rect1");
+  AssignSlot(&params[2], "x");
   void* const before[4] = {params[0], params[1], params[2], params[3]};
   for (std::int32_t id : {0, 21, -1, 255, 65536}) {
     SCOPE("id", id);
@@ -119,8 +119,8 @@ TEST_CASE(IdsOutsideOneToTwentyAreFalseAndLeaveTheSlots) {
     CHECK_EQ(std::string(params[0]), "Rect1");
   }
   CHECK(host.calls.empty());
-  HostRelease(&params[0]);
-  HostRelease(&params[2]);
+  ReleaseSlot(&params[0]);
+  ReleaseSlot(&params[2]);
 }
 
 TEST_CASE(MessagesOtherThanTwoAreIgnoredAndTwoIsHarmlessWithoutCalendars) {
@@ -190,9 +190,9 @@ TEST_CASE(EveryEntryPointGivesTheHostItsFloatingPointWordsBack) {
     plugin.Entry().message(2);
     same("nbMessage");
     LoadWords(savedX87, savedMxcsr);
-    HostRelease(&a);
-    HostRelease(&b);
-    HostRelease(&c);
+    ReleaseSlot(&a);
+    ReleaseSlot(&b);
+    ReleaseSlot(&c);
   }
   LoadWords(savedX87, savedMxcsr);
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "plugin/Boundary.h"
-#include "plugin/entry/EntryPoints.h"
 #include "plugin/Host.h"
+#include "plugin/entry/EntryPoints.h"
 #include "support/RecordingHost.h"
 
 namespace orbidate {

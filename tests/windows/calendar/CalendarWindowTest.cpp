@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "calendar/GdiCounter.h"
-#include "host/PngWriter.h"
 #include "calendar/TImageForm_win.h"
+#include "host/ScreenCapture_win.h"
 #include "monthcal/SelectedDatesText.h"
 #include "support/TestHarness.h"
 
@@ -128,30 +128,7 @@ struct Fixture {
 using Calls = std::vector<std::string>;
 
 void Screenshot(Fixture& f, const std::string& name) {
-  RECT client;
-  GetClientRect(f.Control(), &client);
-  const int width = client.right, height = client.bottom;
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  REQUIRE(bitmap != nullptr);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  SendMessageA(f.Control(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-  GdiFlush();
-  const int stride = (width * 3 + 3) & ~3;
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
-  for (int y = 0; y < height; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(bits) + static_cast<std::ptrdiff_t>(y) * stride;
-    for (int x = 0; x < width; ++x) {
-      for (int c = 0; c < 3; ++c) rgb[(static_cast<std::size_t>(y) * width + x) * 3 + c] = row[x * 3 + 2 - c];
-    }
-  }
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  CHECK(host::WritePng("calendar-" + name + ".png", width, height, rgb));
+  CHECK(host::SavePrintedClientPng(f.Control(), "calendar-" + name + ".png"));
 }
 
 // A date as the system's own date formatting writes it with |picture|.

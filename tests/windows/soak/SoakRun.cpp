@@ -70,7 +70,7 @@ SoakHost::SoakHost() {
   rectangle_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 240, 220, window_,
                                nullptr, GetModuleHandleA(nullptr), nullptr);
   host_.answer = [this](std::int32_t code, const std::string&, std::string& out) {
-    if (code != 7) return false;
+    if (code != kRequestRectangleWindow) return false;
     out = std::to_string(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(rectangle_)));
     return true;
   };
@@ -84,7 +84,7 @@ SoakHost::SoakHost() {
 SoakHost::~SoakHost() {
   if (gHook != nullptr) UnhookWindowsHookEx(gHook);
   gHook = nullptr;
-  if (plugin_.Loaded()) plugin_.Entry().message(2);
+  if (plugin_.Loaded()) plugin_.Entry().message(kMessageDestroyCalendars);
   heap_.reset();
   gdi_.reset();
   if (window_ != nullptr) DestroyWindow(window_);
@@ -159,7 +159,7 @@ SoakPhase SoakHost::Run(const char* what, int cycles, Cycle cycle) {
 }
 
 SoakPhase SoakHost::CreateDelete(int cycles) {
-  plugin_.Entry().message(2);
+  plugin_.Entry().message(kMessageDestroyCalendars);
   return Run("create/delete (with the first paint)", cycles, [this](int) {
     Exec(1, {"Rect1", "Create", "Mo|Tu|We|Th|Fr|Sa|Su"});
     RedrawWindow(rectangle_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -168,7 +168,7 @@ SoakPhase SoakHost::CreateDelete(int cycles) {
 }
 
 SoakPhase SoakHost::DayChoices(int cycles) {
-  plugin_.Entry().message(2);
+  plugin_.Entry().message(kMessageDestroyCalendars);
   Exec(1, {"Rect1", "Create", ""});
   Exec(9, {"Rect1", "True"});
   Exec(10, {"Rect1", "Sub", "Var"});
@@ -185,7 +185,7 @@ SoakPhase SoakHost::DayChoices(int cycles) {
     SendMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageA(control, WM_LBUTTONUP, 0, at);
   });
-  plugin_.Entry().message(2);
+  plugin_.Entry().message(kMessageDestroyCalendars);
   return phase;
 }
 
@@ -198,7 +198,7 @@ SoakPhase SoakHost::EditorCycles(int cycles) {
 }
 
 SoakPhase SoakHost::AppearanceChanges(int cycles) {
-  plugin_.Entry().message(2);
+  plugin_.Entry().message(kMessageDestroyCalendars);
   Exec(1, {"Rect1", "Create", ""});
   static const char* const faces[] = {"Arial", "Tahoma", "Courier New", "MS Sans Serif"};
   SoakPhase phase = Run("appearance changes (7 actions each, painted)", cycles, [this](int i) {
@@ -214,7 +214,7 @@ SoakPhase SoakHost::AppearanceChanges(int cycles) {
     Exec(13, {"Rect1", "128,128," + n});
     RedrawWindow(rectangle_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   });
-  plugin_.Entry().message(2);
+  plugin_.Entry().message(kMessageDestroyCalendars);
   return phase;
 }
 

@@ -42,7 +42,7 @@ HWND HostWindow::Rectangle(const std::string& name) const {
 
 void HostWindow::AnswerFor(TestHost& host) {
   host.answer = [this](std::int32_t code, const std::string& in, std::string& out) {
-    if (code != 7) return false;
+    if (code != kRequestRectangleWindow) return false;
     out = std::to_string(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(Rectangle(in))));
     return true;
   };

@@ -27,7 +27,7 @@ class HostWindow {
   HWND Rectangle(const std::string& name) const;
   HWND Window() const { return window_; }
 
-  // Answers request 7 with the decimal handle of the named rectangle.
+  // Answers kRequestRectangleWindow with the decimal handle of the named rectangle.
   void AnswerFor(TestHost& host);
 
  private:

@@ -29,7 +29,7 @@ ORBIDATE_HOSTCALL HostBool InterfaceAccess(std::int32_t code, HostSlot* slot) {
   gCurrent->calls.push_back({"InterfaceAccess", std::to_string(code), in});
   std::string out;
   if (!gCurrent->answer || !gCurrent->answer(code, in, out)) return 0;
-  HostAssign(slot, out);
+  AssignSlot(slot, out);
   return 1;
 }
 
@@ -50,26 +50,11 @@ void TestHost::RegisterWith(const EntryPoints& entry) {
   entry.registerInterfaceAccess(InterfaceAccess);
 }
 
-void HostAssign(HostSlot* slot, const std::string& text) {
-  if (*slot != nullptr) GlobalFree(*slot);
-  *slot = static_cast<char*>(GlobalAlloc(0, text.size() + 1));
-  std::memcpy(*slot, text.c_str(), text.size() + 1);
-}
-
-void HostRelease(HostSlot* slot) {
-  if (*slot != nullptr) GlobalFree(*slot);
-  *slot = nullptr;
-}
-
-}  // namespace orbidate::wintest
-
-namespace orbidate::wintest {
-
 bool ExecAction(const EntryPoints& entry, std::int32_t id, const std::vector<std::string>& texts) {
   std::vector<HostSlot> slots(texts.size() + 1, nullptr);
-  for (std::size_t i = 0; i < texts.size(); ++i) HostAssign(&slots[i], texts[i]);
+  for (std::size_t i = 0; i < texts.size(); ++i) AssignSlot(&slots[i], texts[i]);
   const bool result = (entry.execAction(id, slots.data()) & 0xFF) != 0;
-  for (HostSlot& slot : slots) HostRelease(&slot);
+  for (HostSlot& slot : slots) ReleaseSlot(&slot);
   return result;
 }
 

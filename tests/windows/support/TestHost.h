@@ -57,8 +57,8 @@ class TestHost {
 };
 
 // A slot block as the host makes it.
-void HostAssign(HostSlot* slot, const std::string& text);
-void HostRelease(HostSlot* slot);
+using host::AssignSlot;
+using host::ReleaseSlot;
 
 // nbExecAction as the host calls it: a slot per text, released afterwards.
 bool ExecAction(const EntryPoints& entry, std::int32_t id, const std::vector<std::string>& texts);

@@ -1,0 +1,38 @@
+// The authors' action reference (docs/actions.md) made from its template and
+// the action catalogue, so that names, groups, parameter counts and kinds and
+// the English hints cannot drift from what the plug-in registers.
+//
+// The template is Markdown with directive lines:
+//
+//   @catalogue                       the table of all actions, by group
+//   @action NAME                     the heading of one action, with its id,
+//                                    group and English hint
+//   @param LABEL | ACCEPTS           one line per parameter, in slot order;
+//                                    together they become the parameter table
+//                                    with the kinds from the catalogue
+//   @example ACTION "p" ...          one line of host script; it must read as
+//                                    a call of this action with all its
+//                                    parameters
+//
+// Every other line is copied as it stands. Every action of the catalogue must
+// have its section, in catalogue order, with as many @param lines as it has
+// parameters, an @example, and the paragraphs "**Returns false**",
+// "**Writes**" and "**Runs**" (in bold, anywhere in its prose).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace orbidate::tools {
+
+struct ReferenceResult {
+  std::string text;   // the reference, when error is empty
+  std::string error;  // "line N: what is wrong"
+};
+
+// |englishHint| gives the English hint of a localization code, or empty.
+ReferenceResult GenerateActionReference(std::string_view templateText,
+                                        const std::function<std::string(std::string_view code)>& englishHint);
+
+}  // namespace orbidate::tools
