@@ -57,12 +57,12 @@ const std::vector<Hostile>& HostileTexts() {
 struct Slots {
   explicit Slots(const std::vector<SlotText>& texts) {
     for (std::size_t i = 0; i < texts.size() && i < 4; ++i) {
-      if (texts[i]) HostAssign(&slot[i], *texts[i]);
+      if (texts[i]) AssignSlot(&slot[i], *texts[i]);
     }
   }
   Slots(const SlotText& text, std::size_t count) : Slots(std::vector<SlotText>(count, text)) {}
   ~Slots() {
-    for (HostSlot& s : slot) HostRelease(&s);
+    for (HostSlot& s : slot) ReleaseSlot(&s);
   }
   Slots(const Slots&) = delete;
   Slots& operator=(const Slots&) = delete;

@@ -115,14 +115,14 @@ bool SoakHost::Exec(std::int32_t id, const std::vector<std::string>& texts) {
 
 bool SoakHost::EditAndAnswer(std::int32_t id, const char* button) {
   HostSlot slots[4] = {};
-  HostAssign(&slots[0], "Rect1");
-  HostAssign(&slots[1], "255,0,0");
-  HostAssign(&slots[2], "Mo|Tu|We|Th|Fr|Sa|Su");
-  HostAssign(&slots[3], "Vertical");
+  AssignSlot(&slots[0], "Rect1");
+  AssignSlot(&slots[1], "255,0,0");
+  AssignSlot(&slots[2], "Mo|Tu|We|Th|Fr|Sa|Su");
+  AssignSlot(&slots[3], "Vertical");
   gAnswer = button;
   const bool result = (plugin_.Entry().editAction(id, slots) & 0xFF) != 0;
   gAnswer = nullptr;
-  for (HostSlot& slot : slots) HostRelease(&slot);
+  for (HostSlot& slot : slots) ReleaseSlot(&slot);
   return result;
 }
 
