@@ -27,17 +27,33 @@ int ScreenPixelsPerInch() {
 }
 
 // What the font dialog showed when it opened, so that an untouched face or
-// script can be told from a chosen one once it is confirmed.
+// script can be told from a chosen one once it is confirmed, and whether the
+// user chose a colour in its colour box (even the one it opened on).
 struct FontDialogOpening {
   std::string face;
   std::optional<BYTE> script;
+  bool colorPicked = false;
 };
 
-UINT_PTR CALLBACK FontDialogHook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+constexpr char kOpeningProperty[] = "Orbidate.FontDialogOpening";
+
+UINT_PTR CALLBACK FontDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   return AtBoundary<UINT_PTR>(0, [&]() -> UINT_PTR {
+    if (message == WM_COMMAND && LOWORD(wParam) == cmb4 && HIWORD(wParam) == CBN_SELCHANGE) {
+      // The dialog keeps the CHOOSEFONTA address from its initialization.
+      if (auto* opening = reinterpret_cast<FontDialogOpening*>(GetPropA(dialog, kOpeningProperty))) {
+        opening->colorPicked = true;
+      }
+      return 0;
+    }
+    if (message == WM_DESTROY) {
+      RemovePropA(dialog, kOpeningProperty);
+      return 0;
+    }
     if (message != WM_INITDIALOG) return 0;
     const auto* choose = reinterpret_cast<const CHOOSEFONTA*>(lParam);
     auto* opening = reinterpret_cast<FontDialogOpening*>(choose->lCustData);
+    SetPropA(dialog, kOpeningProperty, opening);
     char face[LF_FACESIZE] = {};
     GetDlgItemTextA(dialog, cmb1, face, LF_FACESIZE);
     opening->face = face;
@@ -99,9 +115,9 @@ class SystemDialogs final : public StandardDialogs {
     if (font.lfUnderline) chosen.styles |= kFontUnderline;
     if (font.lfStrikeOut) chosen.styles |= kFontStrikeOut;
     // A colour the user did not pick keeps its name (clWindowText rather than
-    // the black it happens to be today).
-    chosen.color = (choose.rgbColors & 0x00FFFFFFu) == startRgb ? start.color
-                                                                : ColorValue{choose.rgbColors & 0x00FFFFFFu};
+    // the black it happens to be today); a picked one is written even when it
+    // is the colour the dialog opened on.
+    chosen.color = opening.colorPicked ? ColorValue{choose.rgbColors & 0x00FFFFFFu} : start.color;
     const bool sameFace = NamesEqual(chosen.face, shown.face) || NamesEqual(chosen.face, opening.face);
     const bool sameScript = !opening.script || font.lfCharSet == *opening.script;
     chosen.charset = sameFace && sameScript ? start.charset : font.lfCharSet;

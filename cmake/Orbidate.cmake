@@ -13,6 +13,10 @@ function(orbidate_compile_options target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
+  if(ORBIDATE_FUZZ)
+    # Coverage for libFuzzer; only the fuzz targets link its main.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # One static library per layer, orbidate_<folder> (plugin/entry gives
@@ -62,6 +66,11 @@ endfunction()
 # The built-in Russian texts are written in UTF-8 and stored in the binary as
 # Windows-1251, the code page the host shows them in.
 function(orbidate_cp1251_sources target)
+  # clang knows no execution character set but UTF-8; the fuzz build, its
+  # only user, reads texts and shows none.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
   set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target}
     PROPERTIES COMPILE_OPTIONS "-finput-charset=UTF-8;-fexec-charset=CP1251")
 endfunction()

@@ -1,5 +1,6 @@
 #include "host/Script.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace orbidate::host {
@@ -47,11 +48,16 @@ bool Tokenize(std::string_view line, std::vector<Token>& tokens, std::string& er
   return true;
 }
 
+// Pixels, fractions of a window and message codes: a number beyond a million
+// either way, an infinity or a NaN would overflow where the runner makes
+// whole pixels of it, so it is no number here.
+constexpr double kLargestNumber = 1e6;
+
 bool ReadNumber(const std::string& text, double& value) {
   if (text.empty()) return false;
   char* end = nullptr;
   value = std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size();
+  return end == text.c_str() + text.size() && std::isfinite(value) && std::fabs(value) <= kLargestNumber;
 }
 
 struct Form {

@@ -16,6 +16,7 @@
 //   message CODE                     nbMessage
 //   wait                             until the user closes the window
 //
+// Numbers are decimal, at most a million either way.
 // Parameters are double-quoted ("" stands for one quote inside) or single
 // words. [Var] inside a parameter is replaced by the variable's value when
 // the statement runs, except in parameters naming a variable or subroutine.

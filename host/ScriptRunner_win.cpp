@@ -1,5 +1,6 @@
 #include "host/ScriptRunner_win.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -310,7 +311,9 @@ HWND ScriptRunner::CalendarIn(const std::string& rectangle) const {
 POINT ScriptRunner::PointIn(HWND calendar, double fx, double fy) const {
   RECT client;
   GetClientRect(calendar, &client);
-  return POINT{static_cast<LONG>(fx * client.right), static_cast<LONG>(fy * client.bottom)};
+  // A point far outside stays a whole number of pixels.
+  const auto pixels = [](double value) { return static_cast<LONG>(std::clamp(value, -1e9, 1e9)); };
+  return POINT{pixels(fx * client.right), pixels(fy * client.bottom)};
 }
 
 void ScriptRunner::Pump() {

@@ -14,10 +14,14 @@ struct LocaleNames {
   std::array<std::string, 12> abbreviatedMonths;
   std::array<std::string, 12> months;
   std::string shortDatePicture;  // "dd.MM.yyyy", as the regional settings write it
+  // The era as the system's date formatting writes the pictures "g" and
+  // "gg" (Windows: "A.D." for both; Wine: "AD" and "ADAD").
+  std::string era;
+  std::string eraTwice;
 };
 
 // The user's settings, read from the system once, at the first use. The
-// native stand-in answers English names and "dd.MM.yyyy".
+// native stand-in answers English names, "dd.MM.yyyy" and the era "A.D.".
 const LocaleNames& UserLocaleNames();
 
 }  // namespace orbidate

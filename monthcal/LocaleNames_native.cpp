@@ -10,6 +10,8 @@ const LocaleNames& UserLocaleNames() {
       {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
        "November", "December"},
       "dd.MM.yyyy",
+      "A.D.",
+      "A.D.",
   };
   return names;
 }

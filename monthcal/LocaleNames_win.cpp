@@ -12,6 +12,17 @@ std::string LocaleText(LCTYPE type, const char* fallback) {
   return std::string(buffer, static_cast<std::size_t>(length - 1));
 }
 
+// The era of today's date as the system writes the picture; the calendar's
+// dates all lie in the same era of the Gregorian calendar.
+std::string EraText(const char* picture) {
+  SYSTEMTIME today;
+  GetLocalTime(&today);
+  char buffer[128];
+  const int length = GetDateFormatA(LOCALE_USER_DEFAULT, 0, &today, picture, buffer, static_cast<int>(sizeof buffer));
+  if (length <= 1) return {};
+  return std::string(buffer, static_cast<std::size_t>(length - 1));
+}
+
 LocaleNames ReadUserLocale() {
   static constexpr LCTYPE kAbbreviatedDays[7] = {LOCALE_SABBREVDAYNAME1, LOCALE_SABBREVDAYNAME2,
                                                  LOCALE_SABBREVDAYNAME3, LOCALE_SABBREVDAYNAME4,
@@ -37,6 +48,8 @@ LocaleNames ReadUserLocale() {
     names.months[i] = LocaleText(kMonths[i], "");
   }
   names.shortDatePicture = LocaleText(LOCALE_SSHORTDATE, "dd.MM.yyyy");
+  names.era = EraText("g");
+  names.eraTwice = EraText("gg");
   return names;
 }
 

@@ -53,7 +53,7 @@ ShortDateFormat::ShortDateFormat(std::string_view picture, const LocaleNames& na
       }
       continue;
     }
-    if (c != 'd' && c != 'M' && c != 'y') {
+    if (c != 'd' && c != 'M' && c != 'y' && c != 'g') {
       literal(picture.substr(i, 1));
       ++i;
       continue;
@@ -61,6 +61,11 @@ ShortDateFormat::ShortDateFormat(std::string_view picture, const LocaleNames& na
     std::size_t run = 1;
     while (i + run < picture.size() && picture[i + run] == c) ++run;
     i += run;
+    if (c == 'g') {
+      for (; run >= 2; run -= 2) pieces_.push_back({Field::EraTwice, {}});
+      if (run == 1) pieces_.push_back({Field::Era, {}});
+      continue;
+    }
     Field field{};
     if (c == 'd') {
       field = run == 1 ? Field::Day : run == 2 ? Field::Day2 : run == 3 ? Field::DayAbbr : Field::DayName;
@@ -92,6 +97,8 @@ void ShortDateFormat::AppendTo(std::string& out, std::chrono::year_month_day dat
       case Field::Year1: AppendNumber(out, (year % 100 + 100) % 100, 1); break;
       case Field::Year2: AppendNumber(out, (year % 100 + 100) % 100, 2); break;
       case Field::Year4: AppendNumber(out, year, 4); break;
+      case Field::Era: out += names_.era; break;
+      case Field::EraTwice: out += names_.eraTwice; break;
     }
   }
 }

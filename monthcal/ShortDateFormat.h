@@ -1,7 +1,9 @@
 // Dates written with a Windows date picture: d, dd (day), ddd, dddd (weekday
 // name), M, MM (month number), MMM, MMMM (month name), y, yy (year of the
-// century), yyy and more (the whole year), text in single quotes ('' is one
-// quote), every other character as it stands. The picture is parsed once.
+// century), yyy and more (the whole year), g and gg (the era, as the system
+// writes those pictures; a longer run is taken two letters at a time), text
+// in single quotes ('' is one quote), every other character as it stands.
+// The picture is parsed once.
 #pragma once
 
 #include <chrono>
@@ -21,7 +23,7 @@ class ShortDateFormat {
   std::string Format(std::chrono::year_month_day date) const;
 
  private:
-  enum class Field { Literal, Day, Day2, DayAbbr, DayName, Month, Month2, MonthAbbr, MonthName, Year1, Year2, Year4 };
+  enum class Field { Literal, Day, Day2, DayAbbr, DayName, Month, Month2, MonthAbbr, MonthName, Year1, Year2, Year4, Era, EraTwice };
   struct Piece {
     Field field;
     std::string literal;

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
-# Runs every test: the portable core natively and under the sanitizers, the
-# Windows builds with their Wine tests (the 32-bit product first), the checks
-# of the built plug-in file and the Free Pascal probe. Installs what it needs
-# first (Debian 12, root).
+# Runs every test: the portable core natively and under the sanitizers, a
+# short run of every fuzz target, the 32-bit plug-in with its Wine tests, the
+# checks of the built plug-in file and the Free Pascal probe. Installs what it
+# needs first (Debian 12, root).
 #
-# Usage: scripts/test.sh [PRESET...]   (default: native native-sanitize win32 win64)
+# Usage: scripts/test.sh [PRESET...]   (default: native native-sanitize fuzz win32)
+# The win64 preset, the same sources and Wine tests for 64-bit Wine, runs
+# when named (scripts/test.sh win64): the default run stays within its time
+# on two cores.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(native native-sanitize win32 win64)
+[ ${#presets[@]} -gt 0 ] || presets=(native native-sanitize fuzz win32)
 for preset in "${presets[@]}"; do
   case $preset in
-    native|native-sanitize|win32|win64) ;;
-    *) echo "test: unknown preset '$preset' (native, native-sanitize, win32, win64)" >&2; exit 2 ;;
+    native|native-sanitize|fuzz|win32|win64) ;;
+    *) echo "test: unknown preset '$preset' (native, native-sanitize, fuzz, win32, win64)" >&2; exit 2 ;;
   esac
 done
 

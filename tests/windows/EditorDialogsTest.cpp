@@ -90,31 +90,9 @@ class DialogScript {
   bool ran_ = false;
 };
 
-BOOL CALLBACK Collect(HWND window, LPARAM data) {
-  reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
-  return TRUE;
-}
-
-// The visible controls of |className| in the dialog, in creation order.
-std::vector<HWND> Visible(HWND dialog, const char* className) {
-  std::vector<HWND> all, found;
-  EnumChildWindows(dialog, Collect, reinterpret_cast<LPARAM>(&all));
-  for (HWND w : all) {
-    if (IsWindowVisible(w) && lstrcmpiA(ClassName(w).c_str(), className) == 0) found.push_back(w);
-  }
-  return found;
-}
-
-HWND ButtonNamed(HWND dialog, const char* text) {
-  for (HWND b : Visible(dialog, "Button")) {
-    if (WindowText(b) == text) return b;
-  }
-  return nullptr;
-}
-
 std::vector<HWND> GlyphButtons(HWND dialog) {
   std::vector<HWND> glyphs;
-  for (HWND b : Visible(dialog, "Button")) {
+  for (HWND b : VisibleControls(dialog, "Button")) {
     if ((GetWindowLongA(b, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW) glyphs.push_back(b);
   }
   return glyphs;
@@ -172,7 +150,7 @@ TEST_CASE(OkWritesWhatTheAuthorTypedIntoTheEdits) {
   Slots slots({"Rect", "OldSub", "OldVar"});
   DialogScript script([](HWND dialog) {
     CHECK_EQ(WindowText(dialog), "OrbidateGetDate");
-    const std::vector<HWND> edits = Visible(dialog, "Edit");
+    const std::vector<HWND> edits = VisibleControls(dialog, "Edit");
     REQUIRE_EQ(edits.size(), 3u);  // LEdit1, LEdit15, LEdit17
     CHECK_EQ(WindowText(edits[0]), "Rect");
     CHECK_EQ(WindowText(edits[1]), "OldSub");
@@ -193,11 +171,11 @@ TEST_CASE(ListAndGridOfTheNameDialogThroughTheirControls) {
   Slots slots({"Cal", "Create", "Mo|Tu|We|Th|Fr|Sa|Su"});
   DialogScript script([](HWND dialog) {
     MaybeScreenshot(dialog, "action1-TFormDATA");
-    const std::vector<HWND> lists = Visible(dialog, "ComboBox");
+    const std::vector<HWND> lists = VisibleControls(dialog, "ComboBox");
     REQUIRE_EQ(lists.size(), 1u);
     CHECK_EQ(SendMessageA(lists[0], CB_GETCURSEL, 0, 0), 0);
     Choose(lists[0], 1);
-    const std::vector<HWND> grids = Visible(dialog, "OrbidateStringGrid");
+    const std::vector<HWND> grids = VisibleControls(dialog, "OrbidateStringGrid");
     REQUIRE_EQ(grids.size(), 1u);
     // Typing starts an in-place editor on the current cell (Monday); Enter
     // puts the text into the cell.
@@ -230,7 +208,7 @@ TEST_CASE(CancelAndTheCloseBoxLeaveTheSlots) {
     const HostSlot given = slots.slot[1];
     DialogScript script([how](HWND dialog) {
       MaybeScreenshot(dialog, "action7-TFormFree");
-      Type(Visible(dialog, "Edit")[1], "typed");
+      Type(VisibleControls(dialog, "Edit")[1], "typed");
       if (std::string(how) == "Cancel") {
         Press(ButtonNamed(dialog, "Cancel"));
       } else {
@@ -248,7 +226,7 @@ TEST_CASE(EnterInAnEditPressesOk) {
   Session session;
   Slots slots({"R", "1900"});
   DialogScript script([](HWND dialog) {
-    const std::vector<HWND> edits = Visible(dialog, "Edit");
+    const std::vector<HWND> edits = VisibleControls(dialog, "Edit");
     REQUIRE_EQ(edits.size(), 2u);
     SetFocus(edits[1]);
     Type(edits[1], "2024");
@@ -270,7 +248,7 @@ TEST_CASE(TheDialogIsModalOverTheActiveWindow) {
   DialogScript script([&](HWND dialog) {
     MaybeScreenshot(dialog, "action19-TFormFree");
     ownerDisabled = !IsWindowEnabled(owner);
-    CHECK_EQ(Visible(dialog, "Edit").size(), 1u);  // no rectangle row
+    CHECK_EQ(VisibleControls(dialog, "Edit").size(), 1u);  // no rectangle row
     // The buttons are those of Common Controls 6 (visual styles): only they
     // know their ideal size.
     SIZE ideal{};
@@ -438,7 +416,7 @@ TEST_CASE(EnterOnTheFocusedCancelButtonCancels) {
   Session session;
   Slots slots({"R", "1900"});
   DialogScript script([](HWND dialog) {
-    Type(Visible(dialog, "Edit")[1], "2024");
+    Type(VisibleControls(dialog, "Edit")[1], "2024");
     SetFocus(ButtonNamed(dialog, "Cancel"));
     PostMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
   });
@@ -473,7 +451,7 @@ TEST_CASE(AQuitRequestEndsTheDialogAsCancelAndStaysForTheHost) {
   Session session;
   Slots slots({"R", "Sub"});
   DialogScript script([](HWND dialog) {
-    Type(Visible(dialog, "Edit")[1], "typed");
+    Type(VisibleControls(dialog, "Edit")[1], "typed");
     PostQuitMessage(7);
   });
   CHECK(!session.Edit(16, slots));

@@ -181,6 +181,15 @@ std::string ShownRgb(HWND dialog) {
   return ItemText(dialog, COLOR_RED) + "," + ItemText(dialog, COLOR_GREEN) + "," + ItemText(dialog, COLOR_BLUE);
 }
 
+// The fields of the one FontSpec the call wrote, or none when it wrote not
+// exactly one.
+std::vector<std::string> TheOneFontSpec(const PickerRun& run) {
+  const auto setVars = run.SetVars();
+  if (setVars.size() != 1) return {};
+  std::printf("  FontSpec: %s\n", setVars[0].second.c_str());
+  return Pieces(setVars[0].second);
+}
+
 }  // namespace
 TEST_CASE(ColorBoxWritesTheTypedColourAndStartsFromBlackEveryTime) {
   PickerRun run;
@@ -343,10 +352,7 @@ TEST_CASE(FontBoxConfirmedUntouchedKeepsWindowTextAndCharacterSetOne) {
     });
   });
   CHECK(run.Exec(20));
-  const auto setVars = run.SetVars();
-  REQUIRE_EQ(setVars.size(), 1u);
-  SCOPE("FontSpec", setVars[0].second);
-  const auto pieces = Pieces(setVars[0].second);
+  const auto pieces = TheOneFontSpec(run);
   REQUIRE_EQ(pieces.size(), 5u);
   // Face and size are those shown, the starting ones where Wine has the face.
   CHECK_EQ(pieces[0], shownFace);
@@ -379,13 +385,34 @@ TEST_CASE(FontBoxReportsAScriptTheUserPicked) {
   });
   CHECK(run.Exec(20));
   REQUIRE(picked != CB_ERR);
-  const auto setVars = run.SetVars();
-  REQUIRE_EQ(setVars.size(), 1u);
-  SCOPE("FontSpec", setVars[0].second);
-  const auto pieces = Pieces(setVars[0].second);
+  const auto pieces = TheOneFontSpec(run);
   REQUIRE_EQ(pieces.size(), 5u);
   CHECK_EQ(pieces[1], "clWindowText");
   CHECK_EQ(pieces[4], std::to_string(picked & 0xFF));
+}
+
+// The colour the user picks in the dialog's colour box is written even when
+// it is the one the dialog opened on: picking black, the window-text colour
+// here, gives clBlack, not clWindowText.
+TEST_CASE(FontBoxWritesAPickedColourEvenTheStartingOne) {
+  PickerRun run;
+  REQUIRE(run.Ready());
+  REQUIRE_EQ(GetSysColor(COLOR_WINDOWTEXT), RGB(0, 0, 0));
+  LRESULT picked = CB_ERR;
+  DialogWatcher watcher([&](HWND dialog) {
+    if (!IsFontDialog(dialog) || !FirstSight(dialog)) return;
+    Later([&, dialog] {
+      picked = FindData(dialog, cmb4, RGB(0, 0, 0));
+      if (picked != CB_ERR) Select(dialog, cmb4, picked);
+      Press(dialog, IDOK);
+    });
+  });
+  CHECK(run.Exec(20));
+  REQUIRE(picked != CB_ERR);
+  const auto pieces = TheOneFontSpec(run);
+  REQUIRE_EQ(pieces.size(), 5u);
+  CHECK_EQ(pieces[1], "clBlack");
+  CHECK_EQ(pieces[4], "1");
 }
 
 TEST_CASE(FontBoxCancelledWritesNothingAndAnswersTrue) {

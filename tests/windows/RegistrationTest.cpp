@@ -4,11 +4,11 @@
 // Windows-1251, so the Russian literals are the bytes the host receives.
 #include <windows.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/DialogWatcher.h"
+#include "support/LocalizationFileBesideHost.h"
 #include "support/LoadedPlugin.h"
 #include "support/TestHarness.h"
 #include "support/TestHost.h"
@@ -53,39 +53,6 @@ const std::vector<Expected>& Catalogue() {
   return catalogue;
 }
 
-const char* const kHeader[] = {
-    "**  DO NOT CHANGE THIS TEXT ! ! !",
-    "**  The localization file for the Orbidate plugin.",
-    "**  To use a file - put the file with the translation of lines in the root folder of the NeoBook or "
-    "VisualNeo program.",
-    "**  Plugin author: the Orbidate developers",
-    "**  Russia",
-    "**  Mail: orbidate@example.org",
-};
-
-// Orbidate.loc beside this program (the host's executable), removed again.
-class LocalizationFileBesideHost {
- public:
-  explicit LocalizationFileBesideHost(const std::string& content) {
-    char buffer[MAX_PATH];
-    GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-    path_ = buffer;
-    path_.resize(path_.find_last_of("\\/") + 1);
-    path_ += "Orbidate.loc";
-    std::ofstream(path_, std::ios::binary) << content;
-  }
-  ~LocalizationFileBesideHost() { DeleteFileA(path_.c_str()); }
-
- private:
-  std::string path_;
-};
-
-std::string Header() {
-  std::string text;
-  for (const char* line : kHeader) text += std::string(line) + "\r\n";
-  return text;
-}
-
 // Registers once and returns the texts of the message boxes shown meanwhile
 // (each closed with OK).
 std::vector<std::string> Register(const LoadedPlugin& plugin, TestHost& host) {
@@ -126,7 +93,7 @@ TEST_CASE(WithoutAFileTheHostReceivesTheCatalogueWithTheRussianHints) {
 TEST_CASE(AFileBesideTheHostChangesOnlyTheHintsItNames) {
   LoadedPlugin plugin;
   REQUIRE(plugin.Loaded());
-  LocalizationFileBesideHost file(Header() + "061*Set the caption font.\r\n078*\r\n");
+  LocalizationFileBesideHost file(LocalizationHeaderText() + "061*Set the caption font.\r\n078*\r\n");
   TestHost host;
   const auto boxes = Register(plugin, host);
   CHECK(boxes.empty());
@@ -142,7 +109,7 @@ TEST_CASE(AFileBesideTheHostChangesOnlyTheHintsItNames) {
 TEST_CASE(AChangedHeaderShowsTheWarningOncePerRegistration) {
   LoadedPlugin plugin;
   REQUIRE(plugin.Loaded());
-  std::string header = Header();
+  std::string header = LocalizationHeaderText();
   header.replace(header.find("Russia"), 6, "Russia ");
   LocalizationFileBesideHost file(header + "061*translated anyway\r\n");
   TestHost host;

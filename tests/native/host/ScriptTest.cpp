@@ -55,6 +55,12 @@ TEST(HostScript, BadLinesSayWhereAndWhat) {
       {"\"OrbidateCreate\" \"Rect1\"", "not a quoted text"},
       {":  ", "expected: :NAME"},
       {"message two", "expected a number"},
+      // Found by fuzzing: numbers the runner cannot make whole pixels of.
+      {"rect Rect1 1e300 20 220 210", "expected a number instead of \"1e300\""},
+      {"click Rect1 nan 0.5", "expected a number instead of \"nan\""},
+      {"click Rect1 0.5 inf", "expected a number instead of \"inf\""},
+      {"message 4294967296", "expected a number"},
+      {"resize Rect1 0 0 1000001 10", "expected a number"},
       {"screenshot", "expected: screenshot"},
   };
   for (const Case& c : cases) {

@@ -32,7 +32,10 @@ TEST(ShortDateFormat, WritesThePictureFields) {
       {"d''M", "4'3"},
       {"'it''s' d", "it's 4"},
       {"'open d", "open d"},
-      {"d/M g", "4/3 g"},
+      {"d/M g", "4/3 A.D."},
+      {"yyyy gg", "2009 A.D."},
+      {"gggg", "A.D.A.D."},
+      {"'g'g", "gA.D."},
       {"", ""},
   };
   for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 // the caption's lists, deletion from inside an event, and screenshots.
 #include "calendar/CalendarFixture.h"
 #include "canvas/SharedPaintObjects.h"
+#include "monthcal/SelectedDatesText.h"
 
 using namespace orbidate;
 using namespace orbidate::calendartest;
@@ -10,6 +11,35 @@ using namespace orbidate::wintest;
 using namespace std::chrono;
 
 namespace {
+
+// A date as the system's own date formatting writes it with |picture|.
+std::string SystemDate(year_month_day date, const char* picture) {
+  SYSTEMTIME time{};
+  time.wYear = static_cast<WORD>(static_cast<int>(date.year()));
+  time.wMonth = static_cast<WORD>(static_cast<unsigned>(date.month()));
+  time.wDay = static_cast<WORD>(static_cast<unsigned>(date.day()));
+  char text[128] = {};
+  if (GetDateFormatA(LOCALE_USER_DEFAULT, 0, &time, picture, text, sizeof text) <= 0) return "(refused)";
+  return text;
+}
+
+// The selected dates with pictures that hold the era read as the system's own
+// date formatting writes them.
+TEST_CASE(ShortDatesWithTheEraAsTheSystemWritesThem) {
+  const char* pictures[] = {"d/M/yyyy g", "gg yyyy", "dd.MM.yyyy ggg", "'g'g M", "yy gggg"};
+  const year_month_day dates[] = {year(2019) / November / 4, year(1800) / January / 1, year(3000) / December / 31};
+  for (const char* picture : pictures) {
+    const ShortDateFormat format(picture, UserLocaleNames());
+    SCOPE("picture", picture);
+    for (const year_month_day& date : dates) CHECK_EQ(format.Format(date), SystemDate(date, picture));
+  }
+  // And in the text a day choice writes.
+  DateSelection selection;
+  selection.Add(ToDayNumber(year(2019) / November / 4), ToDayNumber(year(2019) / November / 6));
+  CHECK_EQ(SelectedDatesText(selection, ShortDateFormat("d.M.yyyy g", UserLocaleNames())),
+           SystemDate(year(2019) / November / 4, "d.M.yyyy g") + "-" +
+               SystemDate(year(2019) / November / 6, "d.M.yyyy g"));
+}
 
 TEST_CASE(ClickOnADaySendsVariableThenSubroutine) {
   Fixture f;

@@ -47,6 +47,29 @@ std::string ClassName(HWND window) {
   return buffer;
 }
 
+std::vector<HWND> VisibleControls(HWND window, const char* className) {
+  std::vector<HWND> found;
+  struct Walk {
+    static BOOL CALLBACK Visit(HWND child, LPARAM list) {
+      reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+      return TRUE;
+    }
+  };
+  std::vector<HWND> children;
+  EnumChildWindows(window, Walk::Visit, reinterpret_cast<LPARAM>(&children));
+  for (HWND child : children) {
+    if (IsWindowVisible(child) && lstrcmpiA(ClassName(child).c_str(), className) == 0) found.push_back(child);
+  }
+  return found;
+}
+
+HWND ButtonNamed(HWND window, const char* caption) {
+  for (HWND button : VisibleControls(window, "Button")) {
+    if (WindowText(button) == caption) return button;
+  }
+  return nullptr;
+}
+
 std::vector<std::string> StaticTexts(HWND dialog) {
   std::vector<std::string> texts;
   for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {

@@ -37,6 +37,10 @@ class DialogWatcher {
 
 std::string WindowText(HWND window);
 std::string ClassName(HWND window);
+// The visible controls of a class (any case) in a window, in creation order.
+std::vector<HWND> VisibleControls(HWND window, const char* className);
+// The visible button with that caption, or null.
+HWND ButtonNamed(HWND window, const char* caption);
 // The texts of all static controls of a dialog, in child order.
 std::vector<std::string> StaticTexts(HWND dialog);
 

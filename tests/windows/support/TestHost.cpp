@@ -12,6 +12,7 @@ ORBIDATE_HOSTCALL void AddAction(std::int32_t id, const char* name, const char* 
   AddActionCall call{id, name, hint, {}, lastKindIndex, count};
   for (std::int32_t i = 0; i <= lastKindIndex; ++i) call.kinds.push_back(kinds[i]);
   gCurrent->addActions.push_back(call);
+  if (gCurrent->onAddAction) gCurrent->onAddAction(gCurrent->addActions.back());
 }
 
 ORBIDATE_HOSTCALL void SetVar(const char* name, const char* value) {

@@ -40,6 +40,8 @@ class TestHost {
   // HostInterfaceAccess: given the code and the slot's text, what the host
   // writes into the slot (nothing when it returns false).
   std::function<bool(std::int32_t code, const std::string& in, std::string& out)> answer;
+  // Runs inside HostAddAction, after the call was recorded.
+  std::function<void(const AddActionCall& call)> onAddAction;
   // Runs inside HostRunScript, after the call was recorded.
   std::function<void(const std::string& command)> onRunScript;
 

@@ -1,0 +1,39 @@
+// A short soak: the long runs of the benchmark (bench/SoakBench.cpp) cut to a
+// few hundred cycles, held to bounds on what may grow. Windows and the
+// plug-in's heap blocks and GDI objects return exactly to where they were;
+// private bytes may move by what Wine caches for itself while the first
+// hundred editors open (some 200 KB in 32 bits, 650 KB in 64, the same after
+// a thousand), far less than a leak of kilobytes a cycle would add.
+#include <cstdio>
+
+#include "soak/SoakRun.h"
+#include "support/TestHarness.h"
+
+using namespace orbidate::wintest;
+
+namespace {
+
+constexpr long long kPrivateBytesBound = 1024 * 1024;
+
+void CheckNoGrowth(const SoakPhase& phase, long long privateBytesBound) {
+  std::printf("  %s\n", phase.Describe().c_str());
+  SCOPE("phase", phase.what);
+  CHECK_EQ(phase.WindowsGrowth(), 0);
+  CHECK_EQ(phase.GdiObjectsGrowth(), 0LL);
+  CHECK_EQ(phase.HeapBlocksGrowth(), 0LL);
+  CHECK(phase.before.privateBytes > 0);
+  CHECK(phase.PrivateBytesGrowth() <= privateBytesBound);
+}
+
+}  // namespace
+
+TEST_CASE(NothingGrowsOverHundredsOfCycles) {
+  SoakHost soak;
+  REQUIRE(soak.Ready());
+  CheckNoGrowth(soak.CreateDelete(500), kPrivateBytesBound);
+  CheckNoGrowth(soak.DayChoices(500), kPrivateBytesBound);
+  CheckNoGrowth(soak.EditorCycles(100), kPrivateBytesBound);
+  CheckNoGrowth(soak.AppearanceChanges(200), kPrivateBytesBound);
+}
+
+int main(int argc, char** argv) { return RunAll(argc, argv); }
