@@ -515,7 +515,7 @@ TEST_CASE(EveryControlHasANameForScreenReaders) {
         CHECK_EQ(name.substr(c.glyphs[i].size(), 2), " (");
         CHECK_EQ(name.back(), ')');
       }
-      for (HWND grid : Visible(dialog, "OrbidateStringGrid")) {
+      for (HWND grid : VisibleControls(dialog, "OrbidateStringGrid")) {
         SetFocus(grid);
         // The current row's two cells: the weekday's full name, then ours.
         auto endsWith = [](const std::string& text, const std::string& end) {
@@ -526,7 +526,7 @@ TEST_CASE(EveryControlHasANameForScreenReaders) {
         CHECK(endsWith(AccessibleName(grid), ": Tu"));
       }
       for (const char* kind : {"Edit", "ComboBox", "Button"}) {
-        for (HWND control : Visible(dialog, kind)) {
+        for (HWND control : VisibleControls(dialog, kind)) {
           SCOPE("control", kind + (":" + WindowText(control)));
           CHECK(!AccessibleName(control).empty());
         }
@@ -536,6 +536,11 @@ TEST_CASE(EveryControlHasANameForScreenReaders) {
     CHECK(!session.Edit(c.action, slots));
     CHECK(script.Ran());
   }
+}
+
+static BOOL CALLBACK CollectChild(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
 }
 
 // The dialogs keep their pixel layout whatever the display's DPI (their
@@ -558,7 +563,7 @@ TEST_CASE(DialogsKeepTheirLayoutAtEveryDpi) {
       CHECK_EQ(client.right, c.width);
       CHECK_EQ(client.bottom, c.height);
       std::vector<HWND> all;
-      EnumChildWindows(dialog, Collect, reinterpret_cast<LPARAM>(&all));
+      EnumChildWindows(dialog, CollectChild, reinterpret_cast<LPARAM>(&all));
       for (HWND w : all) {
         // Groups may run past the form's edge where they hold nothing (the
         // bottom area of TFormDATA does, by two pixels); the controls may not.
