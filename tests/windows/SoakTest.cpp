@@ -5,7 +5,10 @@
 // private bytes may move by what Wine caches for itself while the first
 // hundred editors open (some 200 KB in 32 bits, 650 KB in 64, the same after
 // a thousand), far less than a leak of kilobytes a cycle would add.
+#include <windows.h>
+
 #include <cstdio>
+#include <cstring>
 
 #include "soak/SoakRun.h"
 #include "support/TestHarness.h"
@@ -14,7 +17,7 @@ using namespace orbidate::wintest;
 
 namespace {
 
-constexpr long long kPrivateBytesBound = 1024 * 1024;
+constexpr long long kPrivateBytesLimit = 1024 * 1024;
 constexpr long long kHeapBlocksBound = 4;
 
 void CheckNoGrowth(const SoakPhase& phase, long long privateBytesBound) {
@@ -27,18 +30,31 @@ void CheckNoGrowth(const SoakPhase& phase, long long privateBytesBound) {
   // cycles); a leak per cycle would add hundreds.
   CHECK(phase.HeapBlocksGrowth() <= kHeapBlocksBound);
   CHECK(phase.before.privateBytes > 0);
-  CHECK(phase.PrivateBytesGrowth() <= privateBytesBound);
+  if (privateBytesBound >= 0) CHECK(phase.PrivateBytesGrowth() <= privateBytesBound);
 }
 
 }  // namespace
 
+// Under QEMU's user-mode emulation the process's private bytes hold the
+// emulator's own code cache, which grows as it translates: there only the
+// plug-in's own counts (heap blocks, GDI objects, windows) are held to bounds.
+long long PrivateBytesBound() {
+  char mode[16] = {};
+  if (GetEnvironmentVariableA("ORBIDATE_WINE32", mode, sizeof mode) > 0 && std::strcmp(mode, "qemu") == 0) {
+    std::printf("note: under QEMU the private bytes include the emulator's code cache; not bounded here\n");
+    return -1;
+  }
+  return kPrivateBytesLimit;
+}
+
 TEST_CASE(NothingGrowsOverHundredsOfCycles) {
+  const long long privateBytesBound = PrivateBytesBound();
   SoakHost soak;
   REQUIRE(soak.Ready());
-  CheckNoGrowth(soak.CreateDelete(500), kPrivateBytesBound);
-  CheckNoGrowth(soak.DayChoices(500), kPrivateBytesBound);
-  CheckNoGrowth(soak.EditorCycles(100), kPrivateBytesBound);
-  CheckNoGrowth(soak.AppearanceChanges(200), kPrivateBytesBound);
+  CheckNoGrowth(soak.CreateDelete(500), privateBytesBound);
+  CheckNoGrowth(soak.DayChoices(500), privateBytesBound);
+  CheckNoGrowth(soak.EditorCycles(100), privateBytesBound);
+  CheckNoGrowth(soak.AppearanceChanges(200), privateBytesBound);
 }
 
 int main(int argc, char** argv) { return RunAll(argc, argv); }
