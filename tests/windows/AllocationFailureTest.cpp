@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "host/ScreenCapture_win.h"
+#include "support/DialogWatcher.h"
 #include "support/HostWindow.h"
 #include "support/ImportPatch.h"
 #include "support/LoadedPlugin.h"
@@ -222,30 +223,13 @@ BOOL CALLBACK FindEditor(HWND window, LPARAM) {
   return TRUE;
 }
 
-struct Controls {
-  std::vector<HWND> edits;
-  HWND ok = nullptr;
-};
-
-BOOL CALLBACK CollectControls(HWND window, LPARAM data) {
-  auto* controls = reinterpret_cast<Controls*>(data);
-  char name[64] = {}, text[64] = {};
-  GetClassNameA(window, name, sizeof name);
-  GetWindowTextA(window, text, sizeof text);
-  if (!IsWindowVisible(window)) return TRUE;
-  if (lstrcmpiA(name, "Edit") == 0) controls->edits.push_back(window);
-  if (lstrcmpiA(name, "Button") == 0 && lstrcmpA(text, "OK") == 0) controls->ok = window;
-  return TRUE;
-}
-
 void CALLBACK AnswerEditor(HWND, UINT, UINT_PTR, DWORD) {
   gDialog = nullptr;
   EnumThreadWindows(GetCurrentThreadId(), FindEditor, 0);
   if (gDialog == nullptr) return;
-  Controls controls;
-  EnumChildWindows(gDialog, CollectControls, reinterpret_cast<LPARAM>(&controls));
-  if (controls.edits.size() >= 2) SendMessageA(controls.edits[1], WM_SETTEXT, 0, reinterpret_cast<LPARAM>("NewSub"));
-  if (controls.ok != nullptr) PostMessageA(controls.ok, BM_CLICK, 0, 0);
+  const std::vector<HWND> edits = VisibleControls(gDialog, "Edit");
+  if (edits.size() >= 2) SendMessageA(edits[1], WM_SETTEXT, 0, reinterpret_cast<LPARAM>("NewSub"));
+  if (HWND ok = ButtonNamed(gDialog, "OK")) PostMessageA(ok, BM_CLICK, 0, 0);
 }
 
 struct Slots {
