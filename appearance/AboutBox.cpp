@@ -12,6 +12,7 @@ using forms::Kind;
 constexpr ColorValue kTitleBlue{13986304};  // red 0, green 106, blue 213
 constexpr forms::FontDesc kArial12{"Arial", 12, 0, kClBlack};
 
+// clang-format off
 constexpr ControlDesc kControls[] = {
     {.kind = Kind::Image, .name = "Image1", .left = 9, .top = 4, .width = 133, .height = 131,
      .extra = static_cast<std::int32_t>(forms::Picture::LargeIcon)},
@@ -40,6 +41,7 @@ constexpr ControlDesc kControls[] = {
 constexpr forms::FormDesc kDesc{.className = "TAboutBoxForm", .caption = "About", .clientWidth = 301,
                                 .clientHeight = 257, .font = kArial12, .color = kClWhite,
                                 .icon = forms::Picture::SmallIcon, .controls = kControls};
+// clang-format on
 
 class TAboutBoxForm final : public forms::Form {
  public:

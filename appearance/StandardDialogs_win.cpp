@@ -87,8 +87,8 @@ class SystemDialogs final : public StandardDialogs {
     lastFailed_ = false;
     FontValue shown = start;
     shown.face = CutFaceName(start.face);
-    LOGFONTA font = LogFontOf(
-        shown, startPixelHeight > 0 ? startPixelHeight : MulDiv(start.size, ScreenPixelsPerInch(), 72));
+    LOGFONTA font =
+        LogFontOf(shown, startPixelHeight > 0 ? startPixelHeight : MulDiv(start.size, ScreenPixelsPerInch(), 72));
 
     FontDialogOpening opening;
     const COLORREF startRgb = ResolveColor(start.color);

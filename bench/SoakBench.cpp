@@ -18,8 +18,8 @@ int main() {
     return 1;
   }
   const Footprint start = soak.Measure();
-  for (const SoakPhase& phase : {soak.CreateDelete(10000), soak.DayChoices(10000), soak.EditorCycles(1000),
-                                 soak.AppearanceChanges(1000)}) {
+  for (const SoakPhase& phase :
+       {soak.CreateDelete(10000), soak.DayChoices(10000), soak.EditorCycles(1000), soak.AppearanceChanges(1000)}) {
     std::printf("%s\n", phase.Describe().c_str());
   }
   const Footprint end = soak.Measure();

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array<std::string_view, 7> kWeekdayNames = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                                            "Friday", "Saturday", "Sunday"};
-constexpr std::array<std::string_view, 12> kMonthNumbers = {"1", "2", "3",  "4",  "5",  "6",
+constexpr std::array<std::string_view, 12> kMonthNumbers = {"1", "2", "3", "4",  "5",  "6",
                                                             "7", "8", "9", "10", "11", "12"};
 constexpr int kFirstYear = 1800;
 constexpr int kLastYear = 3000;

@@ -32,7 +32,7 @@ std::optional<int> ReadWeekdayName(std::string_view text);
 // "Vertical" or "Horizontal".
 std::optional<GradientDirection> ReadGradientDirection(std::string_view text);
 
-using DayNames = std::array<std::string, 7>;    // Monday first
+using DayNames = std::array<std::string, 7>;     // Monday first
 using MonthNames = std::array<std::string, 12>;  // January first
 
 // Day names of the create action: nothing for an empty text (the calendar

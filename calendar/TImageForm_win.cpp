@@ -64,7 +64,8 @@ LRESULT TImageForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       if (control_ != nullptr) MoveWindow(control_->Handle(), 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
       return 0;
-    case WM_ERASEBKGND: return 1;  // the control covers the whole window
+    case WM_ERASEBKGND:
+      return 1;  // the control covers the whole window
     // Nothing of its own to paint: BeginPaint would set up a DC (server round
     // trips under Wine) only to draw nothing.
     case WM_PAINT: ValidateRect(hwnd_, nullptr); return 0;

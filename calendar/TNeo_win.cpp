@@ -19,9 +19,7 @@ class Win32CalendarWindows final : public CalendarWindowFactory {
     return window;
   }
 
-  void Show(CalendarWindow& window) override {
-    ShowWindow(static_cast<TNeo&>(window).Handle(), SW_SHOW);
-  }
+  void Show(CalendarWindow& window) override { ShowWindow(static_cast<TNeo&>(window).Handle(), SW_SHOW); }
 
   std::chrono::year_month_day Today() override {
     SYSTEMTIME now;

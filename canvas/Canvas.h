@@ -57,8 +57,7 @@ class Canvas : public TextMeasurer {
                        const TextLayout& layout) = 0;
   // One line of text turned `angle` degrees anticlockwise about `origin`,
   // where the top-left corner of the unturned line would be.
-  virtual void TurnedText(Point origin, int angle, std::string_view text, const FontValue& font,
-                          ColorValue color) = 0;
+  virtual void TurnedText(Point origin, int angle, std::string_view text, const FontValue& font, ColorValue color) = 0;
   // A filled rectangle with rounded corners (of `radius` pixels across) and
   // a one-pixel edge.
   virtual void RoundRect(const Rect& rect, ColorValue fill, ColorValue edge, int radius) = 0;

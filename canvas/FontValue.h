@@ -23,7 +23,7 @@ inline constexpr std::uint8_t kDefaultCharset = 1;
 struct FontValue {
   std::string face = "MS Sans Serif";
   ColorValue color = kClWindowText;
-  std::int32_t size = 8;  // points; the calendar's fonts may also be given by pixel height
+  std::int32_t size = 8;    // points; the calendar's fonts may also be given by pixel height
   std::uint8_t styles = 0;  // FontStyle bits
   std::uint8_t charset = kDefaultCharset;
   std::int32_t pixels = 0;  // when not 0, the character height in pixels, and `size` is not used

@@ -56,7 +56,8 @@ void RecordingCanvas::TextBox(const Rect& rect, std::string_view text, const Fon
 
 void RecordingCanvas::TurnedText(Point origin, int angle, std::string_view text, const FontValue& font,
                                  ColorValue color) {
-  CanvasOp op{CanvasOp::Kind::Text, {origin.x, origin.y, origin.x, origin.y}, color, color, {}, std::string(text), font};
+  CanvasOp op{
+      CanvasOp::Kind::Text, {origin.x, origin.y, origin.x, origin.y}, color, color, {}, std::string(text), font};
   op.angle = angle;
   ops.push_back(std::move(op));
 }

@@ -39,8 +39,7 @@ class RecordingCanvas final : public Canvas {
   void FrameRect(const Rect& rect, ColorValue color) override;
   void Line(Point from, Point to, ColorValue color) override;
   void FillPolygon(std::span<const Point> points, ColorValue color) override;
-  void Text(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
-            TextAlign align) override;
+  void Text(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color, TextAlign align) override;
   void TextBox(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
                const TextLayout& layout) override;
   void TurnedText(Point origin, int angle, std::string_view text, const FontValue& font, ColorValue color) override;

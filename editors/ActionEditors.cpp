@@ -57,9 +57,7 @@ void FillField(forms::Form& dialog, const Field& field, HostSlot slot) {
       field.weekdayLabelWithoutColon ? InActiveDayWeekdayLabel() : DefaultText(field.code);
   dialog.SetCaptionOf(field.label.empty() ? field.control : field.label, Localized(field.code, fallback));
   switch (field.kind) {
-    case FieldKind::Text:
-      dialog.SetText(field.control, SlotText(slot));
-      break;
+    case FieldKind::Text: dialog.SetText(field.control, SlotText(slot)); break;
     case FieldKind::Choice: {
       const std::string_view text = SlotText(slot);
       int match = -1;
@@ -71,18 +69,14 @@ void FillField(forms::Form& dialog, const Field& field, HostSlot slot) {
       break;
     }
     case FieldKind::DayGrid:
-    case FieldKind::MonthGrid:
-      FillGrid(dialog, field, slot);
-      break;
+    case FieldKind::MonthGrid: FillGrid(dialog, field, slot); break;
   }
 }
 
 std::string FieldText(const forms::Form& dialog, const Field& field) {
   switch (field.kind) {
-    case FieldKind::Text:
-      return dialog.TextOf(field.control);
-    case FieldKind::Choice:
-      return dialog.SelectedText(field.control);
+    case FieldKind::Text: return dialog.TextOf(field.control);
+    case FieldKind::Choice: return dialog.SelectedText(field.control);
     case FieldKind::DayGrid:
     case FieldKind::MonthGrid: {
       std::vector<std::string> cells;
@@ -137,8 +131,7 @@ bool RunActionEditor(const CatalogueEntry& action, const EditorLayout& layout, s
   std::vector<std::pair<std::uint8_t, std::string>> writes;
   if (rectangleRow) writes.emplace_back(0, dialog->TextOf("LEdit1"));
   for (const Field& field : layout.fields) writes.emplace_back(field.slot, FieldText(*dialog, field));
-  std::stable_sort(writes.begin(), writes.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(writes.begin(), writes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   // Every new block is made before the first slot changes, so that a block
   // that cannot be had leaves all slots as they were. Each slot then takes
   // its new block, and its old one goes back to the allocator with the

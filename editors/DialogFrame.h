@@ -25,6 +25,7 @@ inline constexpr ColorValue kInfoYellow{14811135};     // red 255, green 255, bl
 inline constexpr ColorValue kGridFixedBlue{16378589};  // red 221, green 234, blue 249
 inline constexpr forms::FontDesc kFieldFont{"Arial", 13, 0, kClBlack};
 
+// clang-format off
 // The labels, edits and lists of the field rows.
 constexpr forms::ControlDesc FieldLabel(std::string_view name, std::string_view parent) {
   return {.kind = forms::Kind::Label, .name = name, .parent = parent, .left = 5, .top = 2, .width = 320,
@@ -96,6 +97,7 @@ constexpr std::array<forms::ControlDesc, 10> FrameBottom(const FrameGeometry& g)
        .width = 75, .height = 25, .caption = "Cancel", .extra = forms::kResultCancel},
   }};
 }
+// clang-format on
 
 inline constexpr forms::FontDesc kDialogFont{"MS Sans Serif", 11, 0, kClBlack};
 

@@ -8,6 +8,7 @@ namespace {
 using forms::ControlDesc;
 using forms::Kind;
 
+// clang-format off
 constexpr FrameGeometry kGeometry{.rectangleEditWidth = 340, .bottomAreaTop = 296, .cancelTop = 102,
                                   .leftStripHeight = 412, .visualTop = 243, .neoTop = 150};
 
@@ -39,6 +40,7 @@ constexpr auto kControls = forms::JoinControls(FrameTop(kGeometry), kGroups, Fra
 constexpr forms::FormDesc kDesc{.className = "TFormDATA", .caption = "Action Properties", .clientWidth = 524,
                                 .clientHeight = 428, .font = kDialogFont, .color = kClBtnFace,
                                 .icon = forms::Picture::SmallIcon, .controls = kControls};
+// clang-format on
 
 }  // namespace
 

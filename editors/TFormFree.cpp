@@ -9,6 +9,7 @@ using forms::ControlDesc;
 using forms::Glyph;
 using forms::Kind;
 
+// clang-format off
 constexpr FrameGeometry kGeometry{.rectangleEditWidth = 325, .bottomAreaTop = 199, .cancelTop = 103,
                                   .leftStripHeight = 320, .visualTop = 155, .neoTop = 62};
 
@@ -64,6 +65,7 @@ constexpr auto kControls = forms::JoinControls(FrameTop(kGeometry), kGroups, Fra
 constexpr forms::FormDesc kDesc{.className = "TFormFree", .caption = "Action Properties", .clientWidth = 524,
                                 .clientHeight = 334, .font = kDialogFont, .color = kClBtnFace,
                                 .icon = forms::Picture::SmallIcon, .controls = kControls};
+// clang-format on
 
 }  // namespace
 

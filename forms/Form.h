@@ -34,13 +34,13 @@ struct Control {
   int parent = -1;  // index of the parent control, -1 for the form
   int left = 0, top = 0, width = 0, height = 0;
   bool visible = true;
-  int zOrder = 0;           // higher is in front among siblings
-  std::string caption;      // label, button, the EditLabel of an edit
-  std::string text;         // edit
+  int zOrder = 0;                  // higher is in front among siblings
+  std::string caption;             // label, button, the EditLabel of an edit
+  std::string text;                // edit
   std::vector<std::string> items;  // combo box
   int selected = -1;
   std::vector<std::array<std::string, 2>> cells;  // grid rows
-  int angle = 0;            // rotated label
+  int angle = 0;                                  // rotated label
 
   Kind kind() const { return desc->kind; }
 };

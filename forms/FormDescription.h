@@ -40,12 +40,12 @@ enum class Glyph : std::uint8_t { None, Object, Variable, Color, Font };
 enum class Picture : std::uint8_t { None, SmallIcon, LargeIcon, AboutLogo };
 
 enum ControlFlags : std::uint8_t {
-  kWordWrap = 1,      // labels: wrap inside the given width
-  kDefaultButton = 2, // buttons: pressed by Enter
-  kRowPanel = 4,      // panels: the row decoration (gradient strip and lines)
-  kFramedFill = 8,    // panels: a framed shape filled with color
-  kHandCursor = 16,   // images: hand-shaped mouse pointer
-  kTransparent = 32,  // panels: no background of their own
+  kWordWrap = 1,       // labels: wrap inside the given width
+  kDefaultButton = 2,  // buttons: pressed by Enter
+  kRowPanel = 4,       // panels: the row decoration (gradient strip and lines)
+  kFramedFill = 8,     // panels: a framed shape filled with color
+  kHandCursor = 16,    // images: hand-shaped mouse pointer
+  kTransparent = 32,   // panels: no background of their own
 };
 
 struct FontDesc {

@@ -114,8 +114,7 @@ LRESULT CALLBACK FlatButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM
         RemovePropA(button, "OrbidateHot");
         RemoveWindowSubclass(button, FlatButtonProc, 1);
         break;
-      default:
-        break;
+      default: break;
     }
     return DefSubclassProc(button, message, wParam, lParam);
   });
@@ -135,8 +134,7 @@ void RaiseOverOverlapping(HWND window) {
     GetWindowRect(sibling, &theirs);
     if (IntersectRect(&common, &mine, &theirs)) {
       HWND before = GetWindow(sibling, GW_HWNDPREV);
-      SetWindowPos(window, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      SetWindowPos(window, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       return;
     }
   }
@@ -168,7 +166,6 @@ class Win32View final : public FormView {
   void PressDefaultButton();
   void UpdateDefaultButton();
   int RotatedLabelAt(int container, POINT point);
-
 
   Form& form_;
   HWND window_ = nullptr;
@@ -266,19 +263,18 @@ void Win32View::CreateControl(int index) {
                                           RECT{c.left, c.top, c.left + c.width, c.top + c.height}, parent, id);
       break;
     case Kind::LabeledEdit:
-      window = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", c.text.c_str(),
-                               WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL | shown, c.left, c.top, c.width, c.height,
-                               parent, id, ModuleInstance(), nullptr);
+      window = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", c.text.c_str(), WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL | shown,
+                               c.left, c.top, c.width, c.height, parent, id, ModuleInstance(), nullptr);
       break;
     case Kind::ComboBox:
-      window = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | shown,
-                               c.left, c.top, c.width, kListDropHeight, parent, id, ModuleInstance(), nullptr);
+      window = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | shown, c.left,
+                               c.top, c.width, kListDropHeight, parent, id, ModuleInstance(), nullptr);
       break;
     case Kind::Button:
-      window = CreateWindowExA(0, "BUTTON", c.caption.c_str(),
-                               WS_CHILD | WS_TABSTOP | shown |
-                                   ((c.desc->flags & kDefaultButton) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
-                               c.left, c.top, c.width, c.height, parent, id, ModuleInstance(), nullptr);
+      window = CreateWindowExA(
+          0, "BUTTON", c.caption.c_str(),
+          WS_CHILD | WS_TABSTOP | shown | ((c.desc->flags & kDefaultButton) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), c.left,
+          c.top, c.width, c.height, parent, id, ModuleInstance(), nullptr);
       break;
     case Kind::GlyphButton:
       // Owner-drawn: the text is not shown, it names the button for screen
@@ -292,8 +288,7 @@ void Win32View::CreateControl(int index) {
       grids_.push_back(std::make_unique<StringGrid>(form_, index, fonts_, canvas_));
       window = grids_.back()->Create(parent, id);
       break;
-    default:
-      return;  // painted by its container
+    default: return;  // painted by its container
   }
   hwnds_[static_cast<std::size_t>(index)] = window;
   if (window == nullptr) return;
@@ -303,7 +298,8 @@ void Win32View::CreateControl(int index) {
   syncing_ = true;
   if (c.kind() == Kind::ComboBox) {
     SendMessageA(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), c.height - 6);
-    for (const std::string& item : c.items) SendMessageA(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    for (const std::string& item : c.items)
+      SendMessageA(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     SendMessageA(window, CB_SETCURSEL, static_cast<WPARAM>(c.selected), 0);
   }
   syncing_ = false;
@@ -338,9 +334,7 @@ void Win32View::SyncControl(int index) {
         if (grid->Handle() == window) grid->Sync();
       }
       break;
-    default:
-      InvalidateRect(window, nullptr, FALSE);
-      break;
+    default: InvalidateRect(window, nullptr, FALSE); break;
   }
   syncing_ = false;
 }
@@ -385,7 +379,8 @@ void Win32View::UpdateDefaultButton() {
   for (std::size_t i = 0; i < hwnds_.size(); ++i) {
     const Control& c = At(static_cast<int>(i));
     if (hwnds_[i] == nullptr || c.kind() != Kind::Button) continue;
-    const bool isDefault = focusedButton >= 0 ? static_cast<int>(i) == focusedButton : (c.desc->flags & kDefaultButton) != 0;
+    const bool isDefault =
+        focusedButton >= 0 ? static_cast<int>(i) == focusedButton : (c.desc->flags & kDefaultButton) != 0;
     SendMessageA(hwnds_[i], BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
   }
 }
@@ -433,8 +428,7 @@ void Win32View::OnCommand(WPARAM wParam, LPARAM lParam) {
         form_.UserSelect(index, static_cast<int>(SendMessageA(control, CB_GETCURSEL, 0, 0)));
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -472,8 +466,7 @@ int Win32View::RotatedLabelAt(int container, POINT point) {
 
 LRESULT Win32View::ContainerMessage(HWND window, int index, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT:
     case WM_PRINTCLIENT: {
       PAINTSTRUCT paint{};
@@ -489,12 +482,8 @@ LRESULT Win32View::ContainerMessage(HWND window, int index, UINT message, WPARAM
       if (message == WM_PAINT) EndPaint(window, &paint);
       return 0;
     }
-    case WM_COMMAND:
-      OnCommand(wParam, lParam);
-      return 0;
-    case WM_DRAWITEM:
-      DrawGlyphButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-      return TRUE;
+    case WM_COMMAND: OnCommand(wParam, lParam); return 0;
+    case WM_DRAWITEM: DrawGlyphButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -557,8 +546,7 @@ LRESULT Win32View::ContainerMessage(HWND window, int index, UINT message, WPARAM
         done_ = true;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return DefWindowProcA(window, message, wParam, lParam);
 }

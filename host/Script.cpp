@@ -63,9 +63,9 @@ bool ReadNumber(const std::string& text, double& value) {
 struct Form {
   const char* keyword;
   StatementKind kind;
-  int numbers;       // how many numbers follow the name (-1: none and no name)
-  bool named;        // a name comes first
-  int texts;         // how many texts (-1: any number)
+  int numbers;  // how many numbers follow the name (-1: none and no name)
+  bool named;   // a name comes first
+  int texts;    // how many texts (-1: any number)
   const char* usage;
 };
 
@@ -187,7 +187,8 @@ std::string SubstituteVariables(std::string_view text, const std::map<std::strin
 }
 
 std::string VariableName(std::string_view text) {
-  if (text.size() >= 2 && text.front() == '[' && text.back() == ']') return std::string(text.substr(1, text.size() - 2));
+  if (text.size() >= 2 && text.front() == '[' && text.back() == ']')
+    return std::string(text.substr(1, text.size() - 2));
   return std::string(text);
 }
 

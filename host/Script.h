@@ -29,17 +29,19 @@
 
 namespace orbidate::host {
 
+// clang-format off
 enum class StatementKind {
   Rect, Resize, Action, Subroutine, Return, SetVar, Print, Click, RightClick, Drag, Screenshot, Edit, About,
   Message, Wait
 };
+// clang-format on
 
 struct Statement {
   StatementKind kind;
-  int line = 0;                  // 1-based line number in the script
-  std::string name;              // rectangle, action, subroutine or variable
+  int line = 0;                    // 1-based line number in the script
+  std::string name;                // rectangle, action, subroutine or variable
   std::vector<std::string> texts;  // parameters (action, print, setvar value, file)
-  std::vector<double> numbers;   // geometry, fractions, message code
+  std::vector<double> numbers;     // geometry, fractions, message code
 };
 
 struct ScriptError {

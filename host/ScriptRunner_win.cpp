@@ -105,9 +105,7 @@ class ModalAnswerer {
     PostMessageA(window, WM_CLOSE, 0, 0);
     return FALSE;
   }
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-    EnumThreadWindows(GetCurrentThreadId(), Visit, 0);
-  }
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), Visit, 0); }
 
   static inline ModalAnswerer* current_ = nullptr;
   std::function<void(HWND)> seen_;
@@ -120,16 +118,15 @@ class ModalAnswerer {
 ScriptRunner::ScriptRunner(PluginModule& plugin, const RunOptions& options) : plugin_(plugin), options_(options) {
   gRunner = this;
   RegisterClasses();
-  window_ = CreateWindowExA(0, kWindowClass, "Orbidate host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 20, 20, 960,
-                            options.headless ? 600 : 600 + kLogHeight, nullptr, nullptr, GetModuleHandleA(nullptr),
-                            nullptr);
+  window_ =
+      CreateWindowExA(0, kWindowClass, "Orbidate host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 20, 20, 960,
+                      options.headless ? 600 : 600 + kLogHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   if (!options.headless) {
     RECT client;
     GetClientRect(window_, &client);
-    log_ = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "",
-                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0,
-                           client.bottom - kLogHeight, client.right, kLogHeight, window_, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
+    log_ = CreateWindowExA(
+        WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
+        0, client.bottom - kLogHeight, client.right, kLogHeight, window_, nullptr, GetModuleHandleA(nullptr), nullptr);
   }
   ShowWindow(window_, SW_SHOWNORMAL);
   UpdateWindow(window_);
@@ -227,8 +224,8 @@ class Chooser final : public WindowThunk<Chooser> {
     return RegisterWindowClass(windowClass);
   }
   HWND Create(const std::string& title, HWND owner) {
-    return CreateAttached(WS_EX_DLGMODALFRAME, kClassName, title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU, 200,
-                          200, 260, 260, owner);
+    return CreateAttached(WS_EX_DLGMODALFRAME, kClassName, title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU, 200, 200,
+                          260, 260, owner);
   }
 
   std::string chosen;
@@ -252,11 +249,8 @@ class Chooser final : public WindowThunk<Chooser> {
           done = true;
         }
         return 0;
-      case WM_CLOSE:
-        done = true;
-        return 0;
-      default:
-        return DefaultMessage(message, wParam, lParam);
+      case WM_CLOSE: done = true; return 0;
+      default: return DefaultMessage(message, wParam, lParam);
     }
   }
 };
@@ -274,8 +268,8 @@ std::string ScriptRunner::Choose(const char* what, const std::vector<std::string
   HWND dialog = chooser.Create(std::string("Choose the ") + what, window_);
   if (dialog == nullptr) return {};
   const HINSTANCE instance = GetModuleHandleA(nullptr);
-  chooser.list = CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY,
-                                 10, 10, 230, 170, dialog, reinterpret_cast<HMENU>(100), instance, nullptr);
+  chooser.list = CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY, 10,
+                                 10, 230, 170, dialog, reinterpret_cast<HMENU>(100), instance, nullptr);
   CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 60, 190, 80, 26, dialog,
                   reinterpret_cast<HMENU>(IDOK), instance, nullptr);
   CreateWindowExA(0, "BUTTON", "Cancel", WS_CHILD | WS_VISIBLE, 150, 190, 80, 26, dialog,
@@ -421,14 +415,11 @@ bool ScriptRunner::Execute(const Statement& s) {
       return true;
     }
     case StatementKind::Subroutine:
-    case StatementKind::Return:
-      return true;  // handled by RunFrom
+    case StatementKind::Return: return true;  // handled by RunFrom
     case StatementKind::SetVar:
       variables_[VariableName(s.name)] = SubstituteVariables(s.texts[0], variables_);
       return true;
-    case StatementKind::Print:
-      Log(SubstituteVariables(s.texts[0], variables_));
-      return true;
+    case StatementKind::Print: Log(SubstituteVariables(s.texts[0], variables_)); return true;
     case StatementKind::Click:
     case StatementKind::RightClick:
     case StatementKind::Drag: {
@@ -439,8 +430,8 @@ bool ScriptRunner::Execute(const Statement& s) {
       // The mouse goes to the innermost window under the point, as it would
       // for a real click.
       HWND calendar = frame;
-      for (HWND child; (child = ChildWindowFromPointEx(calendar, from, CWP_SKIPINVISIBLE)) != nullptr &&
-                       child != calendar;) {
+      for (HWND child;
+           (child = ChildWindowFromPointEx(calendar, from, CWP_SKIPINVISIBLE)) != nullptr && child != calendar;) {
         MapWindowPoints(calendar, child, &from, 1);
         MapWindowPoints(calendar, child, &to, 1);
         calendar = child;
@@ -448,8 +439,10 @@ bool ScriptRunner::Execute(const Statement& s) {
       const bool right = s.kind == StatementKind::RightClick;
       const UINT down = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, up = right ? WM_RBUTTONUP : WM_LBUTTONUP;
       const WPARAM held = right ? MK_RBUTTON : MK_LBUTTON;
-      Log(std::string(right ? "rightclick " : s.kind == StatementKind::Drag ? "drag " : "click ") + s.name + " at " +
-          std::to_string(from.x) + "," + std::to_string(from.y) +
+      Log(std::string(right                           ? "rightclick "
+                      : s.kind == StatementKind::Drag ? "drag "
+                                                      : "click ") +
+          s.name + " at " + std::to_string(from.x) + "," + std::to_string(from.y) +
           (s.kind == StatementKind::Drag ? " to " + std::to_string(to.x) + "," + std::to_string(to.y) : ""));
       PostMessageA(calendar, WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
       PostMessageA(calendar, down, held, MAKELPARAM(from.x, from.y));
@@ -468,8 +461,7 @@ bool ScriptRunner::Execute(const Statement& s) {
       if (!Screenshot(s.texts[0])) return Fail(s, "cannot write " + s.texts[0]);
       Log("screenshot " + s.texts[0]);
       return true;
-    case StatementKind::About:
-    {
+    case StatementKind::About: {
       Log("about");
       std::optional<ModalAnswerer> answerer;
       if (options_.headless) {

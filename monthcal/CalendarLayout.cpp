@@ -76,11 +76,10 @@ CalendarLayout ComputeLayout(const MonthCalendar& calendar, Size client, TextMea
   layout.firstDay = GridFirstDay(calendar.ShownMonth(), calendar.StartDay());
   for (int row = 0; row < kGridRows; ++row) {
     for (int column = 0; column < kGridColumns; ++column) {
-      layout.cells[row * kGridColumns + column] = {
-          Edge(layout.grid.left, layout.grid.right, column, kGridColumns),
-          Edge(layout.grid.top, layout.grid.bottom, row, kGridRows),
-          Edge(layout.grid.left, layout.grid.right, column + 1, kGridColumns),
-          Edge(layout.grid.top, layout.grid.bottom, row + 1, kGridRows)};
+      layout.cells[row * kGridColumns + column] = {Edge(layout.grid.left, layout.grid.right, column, kGridColumns),
+                                                   Edge(layout.grid.top, layout.grid.bottom, row, kGridRows),
+                                                   Edge(layout.grid.left, layout.grid.right, column + 1, kGridColumns),
+                                                   Edge(layout.grid.top, layout.grid.bottom, row + 1, kGridRows)};
     }
   }
 

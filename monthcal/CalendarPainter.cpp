@@ -84,7 +84,8 @@ void PaintList(const MonthCalendar& calendar, const CalendarLayout& layout, Canv
     const int value = months ? static_cast<int>(i) + 1 : calendar.YearListFirst() + static_cast<int>(i);
     const bool current = months ? static_cast<unsigned>(calendar.ShownMonth().month()) == static_cast<unsigned>(value)
                                 : static_cast<int>(calendar.ShownMonth().year()) == value;
-    const bool hovered = calendar.Hover().part == CalendarPart::ListItem && calendar.Hover().item == static_cast<int>(i);
+    const bool hovered =
+        calendar.Hover().part == CalendarPart::ListItem && calendar.Hover().item == static_cast<int>(i);
     ColorValue textColor = look.textColor;
     const Rect cell = {std::max(r.left + 1, r.Center().x - layout.dayLine * 3), r.top + 1,
                        std::min(r.right - 1, r.Center().x + layout.dayLine * 3), r.bottom - 1};

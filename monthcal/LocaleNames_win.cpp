@@ -24,9 +24,8 @@ std::string EraText(const char* picture) {
 }
 
 LocaleNames ReadUserLocale() {
-  static constexpr LCTYPE kAbbreviatedDays[7] = {LOCALE_SABBREVDAYNAME1, LOCALE_SABBREVDAYNAME2,
-                                                 LOCALE_SABBREVDAYNAME3, LOCALE_SABBREVDAYNAME4,
-                                                 LOCALE_SABBREVDAYNAME5, LOCALE_SABBREVDAYNAME6,
+  static constexpr LCTYPE kAbbreviatedDays[7] = {LOCALE_SABBREVDAYNAME1, LOCALE_SABBREVDAYNAME2, LOCALE_SABBREVDAYNAME3,
+                                                 LOCALE_SABBREVDAYNAME4, LOCALE_SABBREVDAYNAME5, LOCALE_SABBREVDAYNAME6,
                                                  LOCALE_SABBREVDAYNAME7};
   static constexpr LCTYPE kDays[7] = {LOCALE_SDAYNAME1, LOCALE_SDAYNAME2, LOCALE_SDAYNAME3, LOCALE_SDAYNAME4,
                                       LOCALE_SDAYNAME5, LOCALE_SDAYNAME6, LOCALE_SDAYNAME7};

@@ -101,9 +101,7 @@ void MonthCalendar::SetStartDay(int weekday) {
   Changed();
 }
 
-bool MonthCalendar::InActiveDay(int weekday) const {
-  return weekday >= 1 && weekday <= 7 && inActive_[weekday - 1];
-}
+bool MonthCalendar::InActiveDay(int weekday) const { return weekday >= 1 && weekday <= 7 && inActive_[weekday - 1]; }
 
 void MonthCalendar::SetInActiveDay(int weekday, bool off) {
   if (weekday < 1 || weekday > 7) return;
@@ -281,7 +279,8 @@ void MonthCalendar::MouseUp(const CalendarLayout& layout, MouseButton button, Po
   if (button != MouseButton::Left || !tracking_) return;
   tracking_ = false;
   const CalendarHit hit = layout.HitTest(point);
-  const bool near = std::abs(point.x - lastTracked_.x) <= kClickSlop && std::abs(point.y - lastTracked_.y) <= kClickSlop;
+  const bool near =
+      std::abs(point.x - lastTracked_.x) <= kClickSlop && std::abs(point.y - lastTracked_.y) <= kClickSlop;
   if (hit.part == CalendarPart::Day && near && !shift && listener_ != nullptr) listener_->OnDaySelect();
 }
 

@@ -132,6 +132,7 @@ class MonthCalendar {
   const Colors& Look() const { return colors_; }
   // Changes any of the colours at once, then redraws.
   void ChangeLook(const std::function<void(Colors&)>& change);
+  // clang-format off
   void SetTextColor(ColorValue c) { ChangeLook([c](Colors& l) { l.textColor = c; }); }
   void SetWeekendColor(ColorValue c) { ChangeLook([c](Colors& l) { l.weekendColor = c; }); }
   void SetSelectFontColor(ColorValue c) { ChangeLook([c](Colors& l) { l.selectFontColor = c; }); }
@@ -142,6 +143,7 @@ class MonthCalendar {
   void SetGradientDirection(GradientDirection d) { ChangeLook([d](Colors& l) { l.gradientDirection = d; }); }
   void SetMonthGradientStartColor(ColorValue c) { ChangeLook([c](Colors& l) { l.monthGradientStartColor = c; }); }
   void SetMonthGradientEndColor(ColorValue c) { ChangeLook([c](Colors& l) { l.monthGradientEndColor = c; }); }
+  // clang-format on
   void SetMonthGradientDirection(GradientDirection d) {
     ChangeLook([d](Colors& l) { l.monthGradientDirection = d; });
   }

@@ -23,7 +23,22 @@ class ShortDateFormat {
   std::string Format(std::chrono::year_month_day date) const;
 
  private:
-  enum class Field { Literal, Day, Day2, DayAbbr, DayName, Month, Month2, MonthAbbr, MonthName, Year1, Year2, Year4, Era, EraTwice };
+  enum class Field {
+    Literal,
+    Day,
+    Day2,
+    DayAbbr,
+    DayName,
+    Month,
+    Month2,
+    MonthAbbr,
+    MonthName,
+    Year1,
+    Year2,
+    Year4,
+    Era,
+    EraTwice
+  };
   struct Piece {
     Field field;
     std::string literal;

@@ -10,16 +10,14 @@ bool CodePageCharStepper::IsLeadByte(unsigned char b) const {
     case 949:  // Unified Hangul Code
     case 950:  // Big5
       return b >= 0x81 && b <= 0xFE;
-    default:
-      return false;
+    default: return false;
   }
 }
 
 std::size_t CodePageCharStepper::CharLength(std::string_view text, std::size_t pos) const {
   // Like CharNextA, a lead byte with nothing (or a terminator) after it is a
   // character of its own.
-  if (IsLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() &&
-      text[pos + 1] != '\0') {
+  if (IsLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() && text[pos + 1] != '\0') {
     return 2;
   }
   return 1;

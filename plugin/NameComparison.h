@@ -8,9 +8,7 @@
 
 namespace orbidate {
 
-constexpr char FoldLatinLetter(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
+constexpr char FoldLatinLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 constexpr bool NamesEqual(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

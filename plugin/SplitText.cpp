@@ -2,8 +2,7 @@
 
 namespace orbidate {
 
-void SplitText(std::string_view text, std::vector<std::string>& list, char separator,
-               const CharStepper& stepper) {
+void SplitText(std::string_view text, std::vector<std::string>& list, char separator, const CharStepper& stepper) {
   list.clear();
   std::size_t pieceStart = 0;
   std::size_t pos = 0;

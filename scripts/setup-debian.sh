@@ -13,7 +13,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-need=(cmake g++ make libgtest-dev libgmock-dev clang libclang-rt-14-dev
+need=(cmake g++ make libgtest-dev libgmock-dev clang clang-format libclang-rt-14-dev
       g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine32:i386 wine64 fonts-wine xvfb xauth
       python3 python3-pefile fpc fpc-source-3.2.2)
 

@@ -24,8 +24,7 @@ ORBIDATE_HOSTCALL void nbInitPlugIn(std::int32_t, HostSlot* title, HostSlot* pub
   });
 }
 
-ORBIDATE_HOSTCALL void nbRegisterPlugIn(HostAddActionFn addAction, std::int32_t, std::int32_t,
-                                        HostSetVarFn setVar) {
+ORBIDATE_HOSTCALL void nbRegisterPlugIn(HostAddActionFn addAction, std::int32_t, std::int32_t, HostSetVarFn setVar) {
   AtBoundary([&] {
     if (LocalizationFile(LocalizationFilePath()).CheckHeader() == HeaderCheck::Differs) {
       ShowModalMessage(kInvalidHeaderMessage);

@@ -7,10 +7,10 @@
 
 extern "C" {
 
-ORBIDATE_HOSTCALL void nbInitPlugIn(std::int32_t unused, orbidate::HostSlot* title,
-                                    orbidate::HostSlot* publisher, orbidate::HostSlot* hint);
-ORBIDATE_HOSTCALL void nbRegisterPlugIn(orbidate::HostAddActionFn addAction, std::int32_t unused2,
-                                        std::int32_t unused3, orbidate::HostSetVarFn setVar);
+ORBIDATE_HOSTCALL void nbInitPlugIn(std::int32_t unused, orbidate::HostSlot* title, orbidate::HostSlot* publisher,
+                                    orbidate::HostSlot* hint);
+ORBIDATE_HOSTCALL void nbRegisterPlugIn(orbidate::HostAddActionFn addAction, std::int32_t unused2, std::int32_t unused3,
+                                        orbidate::HostSetVarFn setVar);
 ORBIDATE_HOSTCALL void nbRegisterScriptProcessor(orbidate::HostRunScriptFn runScript);
 ORBIDATE_HOSTCALL void nbRegisterInterfaceAccess(orbidate::HostInterfaceAccessFn interfaceAccess);
 ORBIDATE_HOSTCALL orbidate::HostBool nbEditAction(std::int32_t id, orbidate::HostSlot* params);

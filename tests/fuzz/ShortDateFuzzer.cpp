@@ -16,9 +16,7 @@ using namespace orbidate;
 using namespace std::chrono;
 using fuzz::Require;
 
-bool HasNoFields(std::string_view picture) {
-  return picture.find_first_of("dMyg'") == std::string_view::npos;
-}
+bool HasNoFields(std::string_view picture) { return picture.find_first_of("dMyg'") == std::string_view::npos; }
 
 }  // namespace
 

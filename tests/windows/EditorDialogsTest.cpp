@@ -98,7 +98,9 @@ std::vector<HWND> GlyphButtons(HWND dialog) {
   return glyphs;
 }
 
-void Type(HWND edit, const std::string& text) { SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())); }
+void Type(HWND edit, const std::string& text) {
+  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
 
 void Choose(HWND combo, int item) {
   SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
@@ -238,8 +240,8 @@ TEST_CASE(EnterInAnEditPressesOk) {
 
 TEST_CASE(TheDialogIsModalOverTheActiveWindow) {
   Session session;
-  HWND owner = CreateWindowExA(0, "STATIC", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
-                               nullptr, nullptr, nullptr);
+  HWND owner = CreateWindowExA(0, "STATIC", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
+                               nullptr, nullptr);
   REQUIRE(owner != nullptr);
   SetActiveWindow(owner);
   SetForegroundWindow(owner);
@@ -296,11 +298,13 @@ TEST_CASE(ObjectAndVariableButtonsAskTheHost) {
 
 TEST_CASE(EveryEditorGivesBackItsSlotsOnOk) {
   Session session;
+  // clang-format off
   const std::vector<std::vector<std::string>> cases = {
       {}, {"R", "Delete", "a|b|c|d|e|f|g"}, {"R", "1|2|3|4|5|6|7|8|9|10|11|12"}, {"R", "Arial|clRed|10||1"},
       {"R", "Arial|clRed|10||1"}, {"R", "1,2,3"}, {"R", "1,2,3"}, {"R", "1,2,3", "4,5,6", "Horizontal"},
       {"R", "1,2,3", "4,5,6", "Vertical"}, {"R", "True"}, {"R", "Sub", "Var"}, {"R", "12"}, {"R", "2024"},
       {"R", "7,8,9"}, {"R", "7"}, {"R", "Sunday", "False"}, {"R", "S1"}, {"R", "S2"}, {"R", "S3"}, {"C"}, {"F"}};
+  // clang-format on
   for (std::int32_t id = 1; id <= 20; ++id) {
     SCOPE("id", id);
     const std::vector<std::string>& texts = cases[static_cast<std::size_t>(id)];
@@ -386,8 +390,8 @@ TEST_CASE(TabRunsFromTheTopOfTheDialogToItsButtons) {
     Press(ButtonNamed(dialog, "Cancel"));
   });
   CHECK(!session.Edit(7, slots));
-  const std::vector<std::string> expected = {"Edit:R", "Edit:1,2,3", "Edit:4,5,6", "ComboBox:Vertical", "Button:OK",
-                                             "Button:Cancel"};
+  const std::vector<std::string> expected = {"Edit:R",    "Edit:1,2,3",   "Edit:4,5,6", "ComboBox:Vertical",
+                                             "Button:OK", "Button:Cancel"};
   REQUIRE_EQ(order.size(), expected.size());
   for (std::size_t i = 0; i < order.size(); ++i) CHECK_EQ(order[i], expected[i]);
 }

@@ -72,9 +72,13 @@ struct Slots {
 // How many parameters each action has (slots it may read and write).
 int ParameterCount(std::int32_t id) {
   switch (id) {
-    case 1: case 10: case 15: return 3;
-    case 7: case 8: return 4;
-    case 19: case 20: return 1;
+    case 1:
+    case 10:
+    case 15: return 3;
+    case 7:
+    case 8: return 4;
+    case 19:
+    case 20: return 1;
     default: return 2;
   }
 }
@@ -122,8 +126,8 @@ struct Session {
       return true;
     };
     host.RegisterWith(plugin.Entry());
-    frame = CreateWindowExA(0, "STATIC", "hostile host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0,
-                            400, 300, nullptr, nullptr, nullptr, nullptr);
+    frame = CreateWindowExA(0, "STATIC", "hostile host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 400,
+                            300, nullptr, nullptr, nullptr, nullptr);
     rectangle = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 240, 220, frame,
                                 nullptr, nullptr, nullptr);
     windowAnswer = Decimal(rectangle);

@@ -160,7 +160,9 @@ struct PickerRun {
     DestroyWindow(owner);
     gColorPatch = gFontPatch = nullptr;
   }
-  bool Ready() const { return plugin.Loaded() && colorPatch.Active() && fontPatch.Active() && GetActiveWindow() == owner; }
+  bool Ready() const {
+    return plugin.Loaded() && colorPatch.Active() && fontPatch.Active() && GetActiveWindow() == owner;
+  }
   bool Exec(std::int32_t id) {
     gHandled = nullptr;
     const bool result = (plugin.Entry().execAction(id, &slot) & 0xFF) != 0;
@@ -310,7 +312,8 @@ TEST_CASE(FontBoxWritesTheChosenFontAndStartsFromTheStartingFontEveryTime) {
       SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(cmb3, CBN_EDITCHANGE),
                    reinterpret_cast<LPARAM>(GetDlgItem(dialog, cmb3)));
       CheckDlgButton(dialog, chx2, BST_CHECKED);
-      SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(chx2, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, chx2)));
+      SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(chx2, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(GetDlgItem(dialog, chx2)));
       const LRESULT red = FindData(dialog, cmb4, RGB(255, 0, 0));
       CHECK(red != CB_ERR);
       Select(dialog, cmb4, red);

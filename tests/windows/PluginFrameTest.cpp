@@ -135,8 +135,9 @@ TEST_CASE(MessagesOtherThanTwoAreIgnoredAndTwoIsHarmlessWithoutCalendars) {
 TEST_CASE(EveryEntryPointGivesTheHostItsFloatingPointWordsBack) {
   char mode[16] = {};
   if (GetEnvironmentVariableA("ORBIDATE_WINE32", mode, sizeof mode) > 0 && std::strcmp(mode, "qemu") == 0) {
-    std::printf("note: under QEMU user-mode emulation SSE floating-point exceptions are not raised, so a trap "
-                "under an unmasked MXCSR shows only where 32-bit code runs natively; the words are checked here\n");
+    std::printf(
+        "note: under QEMU user-mode emulation SSE floating-point exceptions are not raised, so a trap "
+        "under an unmasked MXCSR shows only where 32-bit code runs natively; the words are checked here\n");
   }
   LoadedPlugin plugin;
   REQUIRE(plugin.Loaded());

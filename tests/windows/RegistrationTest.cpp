@@ -26,6 +26,7 @@ struct Expected {
 };
 
 const std::vector<Expected>& Catalogue() {
+  // clang-format off
   static const std::vector<Expected> catalogue = {
       {0, "Orbidate", {}, ""},
       {1, "OrbidateCreate", {1, 1, 1}, "Создать или удалить Orbidate, обозначить короткими названиями дни недели календаря."},
@@ -50,6 +51,7 @@ const std::vector<Expected>& Catalogue() {
       {19, "OrbiColorBox", {6}, "Вызвать окно диалога выбора цвета, выбрать цвет и сохранить его в переменной."},
       {20, "OrbiFontBox", {6}, "Вызвать окно диалога выбора шрифта, выбрать шрифт и сохранить его в переменной."},
   };
+  // clang-format on
   return catalogue;
 }
 
@@ -101,7 +103,9 @@ TEST_CASE(AFileBesideTheHostChangesOnlyTheHintsItNames) {
   for (std::size_t i = 0; i < Catalogue().size(); ++i) {
     SCOPE("action", Catalogue()[i].name);
     const std::string name = Catalogue()[i].name;
-    const std::string want = name == "OrbidateFont" ? "Set the caption font." : name == "OrbiFontBox" ? "" : Catalogue()[i].hint;
+    const std::string want = name == "OrbidateFont"  ? "Set the caption font."
+                             : name == "OrbiFontBox" ? ""
+                                                     : Catalogue()[i].hint;
     CHECK_EQ(host.addActions[i].hint, want);
   }
 }

@@ -60,10 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ParseCase{"255,128,0", kOrange}, ParseCase{" 255 , 128 , 0 ", kOrange},
                       ParseCase{"255 128 0", kOrange}, ParseCase{"$FF,$80,0", kOrange},
                       ParseCase{"0xff,x80,+0", kOrange}, ParseCase{"\" 255\",\"128\",0", kOrange},
-                      ParseCase{"255,128,", kOrange}, ParseCase{"255,128, ", std::nullopt},
-                      ParseCase{"", std::nullopt}, ParseCase{"255,128", std::nullopt},
-                      ParseCase{"255,128,0,1", std::nullopt}, ParseCase{"a,b,c", kClBlack},
-                      ParseCase{",,", kClBlack}, ParseCase{",,,", std::nullopt},
+                      ParseCase{"255,128,", kOrange}, ParseCase{"255,128, ", std::nullopt}, ParseCase{"", std::nullopt},
+                      ParseCase{"255,128", std::nullopt}, ParseCase{"255,128,0,1", std::nullopt},
+                      ParseCase{"a,b,c", kClBlack}, ParseCase{",,", kClBlack}, ParseCase{",,,", std::nullopt},
                       // Each component keeps its low 8 bits.
                       ParseCase{"300,-1,256", ColorValue::FromRgb(44, 255, 0)},
                       ParseCase{"$FFFFFFFF,2147483647,-2147483648", ColorValue::FromRgb(255, 255, 0)},

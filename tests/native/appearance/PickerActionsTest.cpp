@@ -49,8 +49,8 @@ TEST_F(PickerActionsTest, FontBoxWritesTheConfirmedFontAndNothingAfterCancel) {
   EXPECT_TRUE(RunFontBox(args, dialogs, CallbackHost()));
   EXPECT_TRUE(RunFontBox(args, dialogs, CallbackHost()));
   EXPECT_TRUE(RunFontBox(args, dialogs, CallbackHost()));
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Chosen", "Arial|clRed|14|fsBold fsUnderline |0"}, {"Chosen", "MS Sans Serif|clWindowText|8||1"}};
+  const std::vector<std::pair<std::string, std::string>> expected = {{"Chosen", "Arial|clRed|14|fsBold fsUnderline |0"},
+                                                                     {"Chosen", "MS Sans Serif|clWindowText|8||1"}};
   EXPECT_EQ(SetVars(), expected);
   // Every call opens on 11-pixel MS Sans Serif in clWindowText, character set 1.
   ASSERT_EQ(dialogs.fontStarts.size(), 3u);

@@ -35,9 +35,9 @@ TEST(ActionParameters, YearsFrom1800To3000ByTheIntegerRule) {
     const char* text;
     std::optional<int> year;
   };
-  const Case cases[] = {{"1800", 1800}, {"3000", 3000}, {"2019", 2019}, {"  2019", 2019}, {"$7E3", 2019},
-                        {"1799", std::nullopt}, {"3001", std::nullopt}, {"2019a", std::nullopt},
-                        {"year", std::nullopt}, {"", std::nullopt}, {"2019 ", std::nullopt}};
+  const Case cases[] = {{"1800", 1800},         {"3000", 3000},         {"2019", 2019},         {"  2019", 2019},
+                        {"$7E3", 2019},         {"1799", std::nullopt}, {"3001", std::nullopt}, {"2019a", std::nullopt},
+                        {"year", std::nullopt}, {"", std::nullopt},     {"2019 ", std::nullopt}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ReadYear(c.text), c.year);
@@ -49,8 +49,8 @@ TEST(ActionParameters, StartDayIsClampedAndDefaultsToSunday) {
     const char* text;
     int day;
   };
-  const Case cases[] = {{"1", 1}, {"3", 3}, {"7", 7}, {"0", 1}, {"-3", 1}, {"9", 7},
-                        {"word", 7}, {"", 7}, {"   ", 7}, {"2 ", 7}, {"$2", 2}};
+  const Case cases[] = {{"1", 1},    {"3", 3}, {"7", 7},   {"0", 1},  {"-3", 1}, {"9", 7},
+                        {"word", 7}, {"", 7},  {"   ", 7}, {"2 ", 7}, {"$2", 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ReadStartDay(c.text), c.day);
@@ -62,7 +62,7 @@ TEST(ActionParameters, CreateDayNames) {
   EXPECT_EQ(ReadCreateDayNames(""), std::nullopt);
   EXPECT_EQ(ReadCreateDayNames("Mo|Tu|We|Th|Fr|Sa|Su"), seven);
   EXPECT_EQ(ReadCreateDayNames("Mo|Tu|We|Th|Fr|Sa|Su|"), seven);  // a final "|" adds no piece
-  EXPECT_EQ(ReadCreateDayNames("||||||"), DayNames{});              // six empty pieces
+  EXPECT_EQ(ReadCreateDayNames("||||||"), DayNames{});            // six empty pieces
   EXPECT_EQ(ReadCreateDayNames("Mo|Tu|We|Th|Fr|Sa|Su|Xx"), DayNames{});
   EXPECT_EQ(ReadCreateDayNames("Mo|Tu|We|Th|Fr|Sa|"), DayNames{});
   EXPECT_EQ(ReadCreateDayNames("|Tu|We|Th|Fr|Sa|Su"), (DayNames{"", "Tu", "We", "Th", "Fr", "Sa", "Su"}));

@@ -40,9 +40,7 @@ class CalendarActions : public ::testing::Test {
   }
   void TearDown() override { DestroyAllCalendars(); }
 
-  bool Create(const char* name, const char* days = "Mo|Tu|We|Th|Fr|Sa|Su") {
-    return Exec(1, {name, "Create", days});
-  }
+  bool Create(const char* name, const char* days = "Mo|Tu|We|Th|Fr|Sa|Su") { return Exec(1, {name, "Create", days}); }
   ImageForm* Form(const char* name) {
     CalendarWindow* window = CalendarFormsExist() ? CalendarForms().Calendar(name) : nullptr;
     return window == nullptr ? nullptr : &window->Form();
@@ -79,7 +77,7 @@ TEST_F(CalendarActions, NamesAreFoundByTheNameRule) {
   EXPECT_NE(Form("RECT1"), nullptr);
   EXPECT_NE(Form("rect1"), nullptr);
   EXPECT_EQ(Form("Rect1 "), nullptr);
-  ASSERT_TRUE(Create("\xCF\xF0\xFF\xEC"));  // Cyrillic capital first letter
+  ASSERT_TRUE(Create("\xCF\xF0\xFF\xEC"));       // Cyrillic capital first letter
   EXPECT_EQ(Form("\xEF\xF0\xFF\xEC"), nullptr);  // the same name with a small letter
   EXPECT_EQ(CalendarForms().Count(), 2);
 }
@@ -135,11 +133,8 @@ TEST_F(CalendarActions, DayNamesOfTheCreateAction) {
     const char* sunday;
   };
   const Case cases[] = {
-      {"Mo|Tu|We|Th|Fr|Sa|Su", "Mo", "Su"},
-      {"Mo|Tu|We|Th|Fr|Sa|Su|", "Mo", "Su"},
-      {"||||||", "", ""},
-      {"Mo|Tu|We|Th|Fr|Sa|Su|Xx", "", ""},
-      {"|Tu|We|Th|Fr|Sa|Su", "", "Su"},
+      {"Mo|Tu|We|Th|Fr|Sa|Su", "Mo", "Su"}, {"Mo|Tu|We|Th|Fr|Sa|Su|", "Mo", "Su"}, {"||||||", "", ""},
+      {"Mo|Tu|We|Th|Fr|Sa|Su|Xx", "", ""},  {"|Tu|We|Th|Fr|Sa|Su", "", "Su"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.days);
@@ -246,7 +241,8 @@ TEST_F(CalendarActions, MultiSelectStartDayAndDaysOff) {
   EXPECT_FALSE(calendar.MultiSelect());
   EXPECT_TRUE(calendar.Selection().Empty());
 
-  const std::pair<const char*, int> starts[] = {{"1", 1}, {"0", 1}, {"-3", 1}, {"9", 7}, {"word", 7}, {"", 7}, {"3", 3}};
+  const std::pair<const char*, int> starts[] = {{"1", 1},    {"0", 1}, {"-3", 1}, {"9", 7},
+                                                {"word", 7}, {"", 7},  {"3", 3}};
   for (const auto& [text, day] : starts) {
     SCOPED_TRACE(text);
     EXPECT_TRUE(Exec(14, {"Rect1", text}));

@@ -49,6 +49,7 @@ const Field kColor{"LEdit17", 1, nullptr, "030*", "Цвет:", Kind::Text, {}};
 const Field kSubroutine{"LEdit17", 1, nullptr, "051*", "Подпрограмма:", Kind::Text, {}};
 
 const std::vector<Editor>& Editors() {
+  // clang-format off
   static const std::vector<Editor> editors = {
       {1, "OrbidateCreate", true, "011*",
        "Создать или удалить объект, назначить короткие названия дней календаря.",
@@ -111,6 +112,7 @@ const std::vector<Editor>& Editors() {
        "Вызвать окно диалога выбора шрифта, выбрать шрифт и сохранить его в переменной.",
        {{"LEdit17", 0, nullptr, "057*", "Имя переменной для шрифта:", Kind::Text, {}}}},
   };
+  // clang-format on
   return editors;
 }
 
@@ -130,10 +132,8 @@ std::string LabelOf(const TEditorDialog& dialog, const Field& f) {
 // a choice, seven or twelve names for a grid.
 std::string ShownValue(const Field& f, std::size_t slot) {
   switch (f.kind) {
-    case Kind::Text:
-      return "text " + std::to_string(slot) + " |x| ";
-    case Kind::Choice:
-      return f.items.back();
+    case Kind::Text: return "text " + std::to_string(slot) + " |x| ";
+    case Kind::Choice: return f.items.back();
     case Kind::Grid: {
       std::string joined;
       for (std::size_t i = 0; i < f.items.size(); ++i) joined += (i ? "|" : "") + std::string("n") + std::to_string(i);
@@ -210,7 +210,8 @@ TEST(ActionEditors, EveryEditorAndEveryHandlerNamesOnlyControlsItHas) {
     const EditorRun run = RunEditor(id, SlotTexts(4, std::string("x")), [&dialogs](TEditorDialog& dialog) {
       EXPECT_EQ(dialog.UnknownNames(), std::vector<std::string>{});
       for (int i = 0; i < static_cast<int>(dialog.Controls().size()); ++i) {
-        for (forms::FormEvent event : {forms::FormEvent::Click, forms::FormEvent::MouseDown, forms::FormEvent::MouseUp}) {
+        for (forms::FormEvent event :
+             {forms::FormEvent::Click, forms::FormEvent::MouseDown, forms::FormEvent::MouseUp}) {
           dialogs.colorAnswers.assign(1, kClRed);
           dialogs.fontAnswers.assign(1, FontValue{});
           dialog.Fire(i, event);
@@ -367,15 +368,12 @@ TEST(ActionEditors, ChoicesAreSelectedOnlyByAnExactMatch) {
     int selected;
   };
   const Case cases[] = {
-      {1, "ComboBox1", 1, "Create", 0},     {1, "ComboBox1", 1, "Delete", 1},
-      {1, "ComboBox1", 1, "create", -1},    {1, "ComboBox1", 1, "", -1},
-      {1, "ComboBox1", 1, std::nullopt, -1}, {1, "ComboBox1", 1, "Create ", -1},
-      {11, "ComboBox2", 1, "3", 2},         {11, "ComboBox2", 1, "03", -1},
-      {11, "ComboBox2", 1, " 3", -1},       {11, "ComboBox2", 1, "12", 11},
-      {14, "ComboBox2", 1, "7", 6},         {14, "ComboBox2", 1, "8", -1},
-      {15, "ComboBox3", 1, "Sunday", 6},    {15, "ComboBox3", 1, "Sun", -1},
-      {15, "ComboBox4", 2, "False", 1},     {15, "ComboBox4", 2, "false", -1},
-      {9, "ComboBox2", 1, "TRUE", -1},      {7, "ComboBox1", 3, "Horizontal", 1},
+      {1, "ComboBox1", 1, "Create", 0},  {1, "ComboBox1", 1, "Delete", 1},      {1, "ComboBox1", 1, "create", -1},
+      {1, "ComboBox1", 1, "", -1},       {1, "ComboBox1", 1, std::nullopt, -1}, {1, "ComboBox1", 1, "Create ", -1},
+      {11, "ComboBox2", 1, "3", 2},      {11, "ComboBox2", 1, "03", -1},        {11, "ComboBox2", 1, " 3", -1},
+      {11, "ComboBox2", 1, "12", 11},    {14, "ComboBox2", 1, "7", 6},          {14, "ComboBox2", 1, "8", -1},
+      {15, "ComboBox3", 1, "Sunday", 6}, {15, "ComboBox3", 1, "Sun", -1},       {15, "ComboBox4", 2, "False", 1},
+      {15, "ComboBox4", 2, "false", -1}, {9, "ComboBox2", 1, "TRUE", -1},       {7, "ComboBox1", 3, "Horizontal", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.id) + " " + c.text.value_or("(null)"));
@@ -385,8 +383,7 @@ TEST(ActionEditors, ChoicesAreSelectedOnlyByAnExactMatch) {
       EXPECT_EQ(dialog.Find(c.control)->selected, c.selected);
       return forms::kResultOk;
     });
-    const std::string expected =
-        c.selected < 0 ? "" : *c.text;  // no selection writes empty text
+    const std::string expected = c.selected < 0 ? "" : *c.text;  // no selection writes empty text
     EXPECT_EQ(run.after[c.slot], expected);
   }
 }
@@ -409,8 +406,11 @@ TEST(ActionEditors, NameGridsShowOnlyListsOfExactlySevenOrTwelvePieces) {
       {"blanks kept", 1, " a|b |c|d|e|f|g", {" a", "b ", "c", "d", "e", "f", "g"}, " a|b |c|d|e|f|g"},
       {"empty slot", 1, "", {}, sevenEmpty},
       {"null slot", 1, std::nullopt, {}, sevenEmpty},
-      {"twelve months", 2, "1|2|3|4|5|6|7|8|9|10|11|12",
-       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, "1|2|3|4|5|6|7|8|9|10|11|12"},
+      {"twelve months",
+       2,
+       "1|2|3|4|5|6|7|8|9|10|11|12",
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
+       "1|2|3|4|5|6|7|8|9|10|11|12"},
       {"seven is not twelve", 2, "Mo|Tu|We|Th|Fr|Sa|Su", {}, std::string(11, '|')},
       {"null month slot", 2, std::nullopt, {}, std::string(11, '|')},
   };

@@ -89,8 +89,10 @@ TEST_F(DialogButtons, ColourButtonsShareOneDialogThatOpensOnTheLastConfirmedColo
   EXPECT_EQ(dialogs.colorStarts, (std::vector<ColorValue>{kClBlack, kClBlack, ColorValue::FromRgb(0, 0, 255),
                                                           ColorValue::FromRgb(1, 2, 3), ColorValue::FromRgb(1, 2, 3)}));
   // Each colour button writes its own field.
-  const std::pair<const char*, const char*> buttons[] = {
-      {"SpeedButton19", "LEdit15"}, {"SpeedButton2", "LEdit17"}, {"SpeedButton4", "LEdit2"}, {"SpeedButton8", "LEdit3"}};
+  const std::pair<const char*, const char*> buttons[] = {{"SpeedButton19", "LEdit15"},
+                                                         {"SpeedButton2", "LEdit17"},
+                                                         {"SpeedButton4", "LEdit2"},
+                                                         {"SpeedButton8", "LEdit3"}};
   for (const auto& [button, field] : buttons) {
     dialogs.colorAnswers = {ColorValue::FromRgb(10, 20, 30)};
     free.SetText(field, "");

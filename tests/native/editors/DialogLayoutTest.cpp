@@ -28,8 +28,7 @@ bool TakesKeyboard(Kind kind) {
 }
 
 bool Overlap(const forms::Control& a, const forms::Control& b) {
-  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-         b.top < a.top + a.height;
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
 }
 
 // Every part lies inside its parent (the form's client area for the form's
@@ -152,12 +151,14 @@ TEST(DialogLayout, SpotChecks) {
     std::string_view name, parent;
     int left, top, width, height;
   };
+  // clang-format off
   const Place places[] = {
       {&free, "Panel1", "", 91, 8, 430, 46},         {&free, "LEdit1", "Panel1", 5, 20, 325, 23},
       {&free, "ButtonOK50", "pnl1", 272, 103, 75, 25}, {&free, "Panel19", "Panel5", 0, 96, 430, 46},
       {&free, "ComboBox3", "Panel11", 5, 20, 168, 24}, {&data, "LEdit1", "Panel1", 5, 20, 340, 23},
       {&data, "StringGrid1", "Panel3", 5, 69, 419, 165}, {&data, "StringGrid2", "Panel2", 5, 21, 419, 211},
   };
+  // clang-format on
   for (const Place& p : places) {
     SCOPED_TRACE(std::string(p.form->Desc().className) + " " + std::string(p.name));
     const forms::Control* c = p.form->Find(p.name);

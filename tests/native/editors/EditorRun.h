@@ -24,8 +24,7 @@ struct EditorRun {
 };
 
 // |user| plays the user and returns the modal result it closes with.
-inline EditorRun RunEditor(std::int32_t id, const SlotTexts& before,
-                           const std::function<int(TEditorDialog&)>& user) {
+inline EditorRun RunEditor(std::int32_t id, const SlotTexts& before, const std::function<int(TEditorDialog&)>& user) {
   std::vector<HostSlot> slots(4, nullptr);
   for (std::size_t i = 0; i < before.size(); ++i) {
     if (before[i]) AssignHostString(&slots[i], *before[i]);

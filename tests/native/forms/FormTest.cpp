@@ -9,6 +9,7 @@
 namespace orbidate::forms {
 namespace {
 
+// clang-format off
 constexpr ControlDesc kControls[] = {
     {.kind = Kind::Panel, .name = "Group", .left = 10, .top = 10, .width = 100, .height = 50},
     {.kind = Kind::LabeledEdit, .name = "Edit", .parent = "Group", .left = 5, .top = 20, .width = 80,
@@ -21,6 +22,7 @@ constexpr ControlDesc kControls[] = {
 };
 constexpr FormDesc kDesc{.className = "TTest", .caption = "Test", .clientWidth = 200, .clientHeight = 100,
                          .font = {}, .color = kClBtnFace, .controls = kControls};
+// clang-format on
 
 class TestForm final : public Form {
  public:
@@ -51,9 +53,11 @@ TEST(Form, ControlsStartAsDescribed) {
 
 // A misspelt control name, wherever it is written, is kept and keeps the
 // form from showing.
+// clang-format off
 constexpr ControlDesc kOrphan[] = {{.kind = Kind::Label, .name = "Orphan", .parent = "Grop"}};
 constexpr FormDesc kOrphanDesc{.className = "TOrphan", .caption = "", .clientWidth = 10, .clientHeight = 10,
                                .font = {}, .color = kClBtnFace, .controls = kOrphan};
+// clang-format on
 
 TEST(Form, AnUnknownNameIsKeptAndTheFormIsNotShown) {
   class Miswired final : public Form {

@@ -18,8 +18,9 @@ struct EventLog : MonthCalendarEvents {
   void OnMonthSelect() override { events.push_back("month"); }
   void OnYearSelect() override { events.push_back("year"); }
   void OnMouseDown(MouseButton button) override {
-    events.push_back(button == MouseButton::Left ? "down:left" : button == MouseButton::Right ? "down:right"
-                                                                                               : "down:middle");
+    events.push_back(button == MouseButton::Left    ? "down:left"
+                     : button == MouseButton::Right ? "down:right"
+                                                    : "down:middle");
   }
 };
 
@@ -45,8 +46,7 @@ class CalendarInput : public ::testing::Test {
 
   void Run(const Step& step) {
     const CalendarLayout layout = Layout();
-    Point p = step.part == CalendarPart::Day ? layout.DayRect(step.day)->Center()
-                                             : layout.PartRect(step.part).Center();
+    Point p = step.part == CalendarPart::Day ? layout.DayRect(step.day)->Center() : layout.PartRect(step.part).Center();
     p.x += step.dx;
     switch (step.act) {
       case Act::Down: calendar.MouseDown(layout, step.button, p, step.shift); break;
@@ -55,9 +55,7 @@ class CalendarInput : public ::testing::Test {
     }
   }
 
-  std::vector<DayRun> Runs() const {
-    return {calendar.Selection().Runs().begin(), calendar.Selection().Runs().end()};
-  }
+  std::vector<DayRun> Runs() const { return {calendar.Selection().Runs().begin(), calendar.Selection().Runs().end()}; }
 
   MonthCalendar calendar;
   EventLog log;
@@ -74,6 +72,7 @@ TEST_F(CalendarInput, SelectsAndReportsAsTheGesturesSay) {
     std::vector<DayRun> runs;
     std::vector<std::string> events;
   };
+  // clang-format off
   const Case cases[] = {
       {"click", false, {{Act::Down, nov4}, {Act::Up, nov4}}, {{nov4, nov4}}, {"down:left", "day"}},
       {"click on the previous month's day", false, {{Act::Down, oct28}, {Act::Up, oct28}}, {{oct28, oct28}},
@@ -119,6 +118,7 @@ TEST_F(CalendarInput, SelectsAndReportsAsTheGesturesSay) {
       {"move without a press", true, {{Act::Move, nov4}, {Act::Move, nov6}, {Act::Up, nov6}},
        {{D(2019, 11, 30), D(2019, 11, 30)}}, {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();

@@ -25,12 +25,9 @@ TEST(CalendarLayout, GridBeginsOnTheDatesAWallCalendarShows) {
     year_month_day firstShown;
   };
   const Case cases[] = {
-      {year(2019) / November, 7, year(2019) / October / 27},
-      {year(2019) / November, 1, year(2019) / October / 28},
-      {year(2019) / November, 5, year(2019) / November / 1},
-      {year(2020) / February, 7, year(2020) / January / 26},
-      {year(2021) / February, 1, year(2021) / February / 1},
-      {year(1800) / January, 1, year(1799) / December / 30},
+      {year(2019) / November, 7, year(2019) / October / 27},  {year(2019) / November, 1, year(2019) / October / 28},
+      {year(2019) / November, 5, year(2019) / November / 1},  {year(2020) / February, 7, year(2020) / January / 26},
+      {year(2021) / February, 1, year(2021) / February / 1},  {year(1800) / January, 1, year(1799) / December / 30},
       {year(3000) / December, 2, year(3000) / November / 25},
   };
   for (const Case& c : cases) {
@@ -50,8 +47,8 @@ TEST(CalendarLayout, GridStartsOnStartDayAndHitsEveryCell) {
     for (int startDay = 1; startDay <= 7; ++startDay) {
       for (year_month shown : {year(2019) / November, year(2020) / February, year(2021) / February,
                                year(1800) / January, year(3000) / December}) {
-        SCOPED_TRACE(testing::Message() << sized.size.width << "x" << sized.size.height << " start " << startDay
-                                        << " " << static_cast<int>(shown.year()) << "-"
+        SCOPED_TRACE(testing::Message() << sized.size.width << "x" << sized.size.height << " start " << startDay << " "
+                                        << static_cast<int>(shown.year()) << "-"
                                         << static_cast<unsigned>(shown.month()));
         MonthCalendar calendar;
         calendar.SetStartDay(startDay);

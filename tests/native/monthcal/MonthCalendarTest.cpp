@@ -105,8 +105,8 @@ TEST(MonthCalendar, MultiSelectOffDropsTheSelection) {
 
 TEST(MonthCalendar, CaptionFollowsShownMonthAndNames) {
   MonthCalendar calendar;
-  std::array<std::string, 12> names{"Январь", "Февраль", "Март", "Апрель", "Май", "Июнь",
-                                    "Июль", "Август", "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+  std::array<std::string, 12> names{"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
+                                    "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
   calendar.SetNameOfMonths(names);
   EXPECT_EQ(calendar.Caption(), "Ноябрь 2019");
   calendar.Browse(kNextMonth);

@@ -55,8 +55,7 @@ TEST_F(Registration, WithoutAFileMakesTheTwentyTwoCallsWithTheDefaultHints) {
   EXPECT_EQ(calls[19].name, "Dialogs");
   EXPECT_EQ(calls[19].count, 0);
   EXPECT_EQ(calls[1].name, "OrbidateCreate");
-  EXPECT_EQ(calls[1].hint,
-            "Создать или удалить Orbidate, обозначить короткими названиями дни недели календаря.");
+  EXPECT_EQ(calls[1].hint, "Создать или удалить Orbidate, обозначить короткими названиями дни недели календаря.");
   EXPECT_EQ(calls[10].name, "OrbidateGetDate");
   EXPECT_EQ(calls[10].kinds, (std::vector<std::uint8_t>{1, 6, 6}));
   EXPECT_EQ(calls[14].kinds, (std::vector<std::uint8_t>{1, 3}));

@@ -69,7 +69,10 @@ TEST(IntegerText, StopsAtTheViewEnd) {
   // A view into a longer buffer must not read the digits behind it.
   const char buffer[] = "12345";
   EXPECT_EQ(ParseIntegerText(std::string_view(buffer, 2)), 12);
-  EXPECT_EQ(ParseIntegerText(std::string_view("-9\0" "1", 4)), std::nullopt);
+  EXPECT_EQ(ParseIntegerText(std::string_view("-9\0"
+                                              "1",
+                                              4)),
+            std::nullopt);
 }
 
 }  // namespace

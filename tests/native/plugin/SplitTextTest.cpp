@@ -57,7 +57,7 @@ TEST(SplitText, LeadByteRangesOfTheDoubleByteCodePages) {
     unsigned char lead;
     bool isLead;
   };
-  const Range ranges[] = {{932, 0x81, true}, {932, 0x9F, true}, {932, 0xA0, false}, {932, 0xE0, true},
+  const Range ranges[] = {{932, 0x81, true}, {932, 0x9F, true},  {932, 0xA0, false}, {932, 0xE0, true},
                           {932, 0xFC, true}, {932, 0xFD, false}, {936, 0x80, false}, {936, 0x81, true},
                           {949, 0xFE, true}, {950, 0xFF, false}, {1252, 0x81, false}};
   for (const Range& r : ranges) {

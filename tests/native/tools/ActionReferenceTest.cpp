@@ -39,8 +39,9 @@ void Replace(std::string& text, std::string_view from, std::string_view to) {
 TEST(ActionReferenceTest, FillsInIdsGroupsKindsAndHintsFromTheCatalogue) {
   const ReferenceResult result = GenerateActionReference(CompleteTemplate(), Hint);
   ASSERT_EQ(result.error, "");
-  EXPECT_NE(result.text.find("| Dialogs | 19 | [OrbiColorBox](#orbicolorbox) | variable or subroutine name | hint 077* |"),
-            std::string::npos);
+  EXPECT_NE(
+      result.text.find("| Dialogs | 19 | [OrbiColorBox](#orbicolorbox) | variable or subroutine name | hint 077* |"),
+      std::string::npos);
   EXPECT_NE(result.text.find("### OrbiStartDay\n\nId 14, group Orbidate, 2 parameters. *hint 072**\n\n"
                              "| # | Parameter | Kind | Accepts |\n|---|---|---|---|\n"
                              "| 1 | P1 | text | accepts |\n| 2 | P2 | weekday number | accepts |\n"),
@@ -68,8 +69,10 @@ TEST(ActionReferenceTest, RefusesATemplateThatMisdescribesAnAction) {
       {"an example short of a parameter", "@example OrbidateCreate \"x\" \"x\" \"x\"",
        "@example OrbidateCreate \"x\" \"x\"", "the example is not a call of OrbidateCreate with 3 parameters"},
       {"no example", "@example OrbiFontBox \"x\"", "", "OrbiFontBox has no @example"},
-      {"no word on the result", "**Returns false** never. **Writes** nothing. **Runs** nothing.\n\n@example OrbiFontBox",
-       "**Writes** nothing. **Runs** nothing.\n\n@example OrbiFontBox", "OrbiFontBox has no paragraph **Returns false**"},
+      {"no word on the result",
+       "**Returns false** never. **Writes** nothing. **Runs** nothing.\n\n@example OrbiFontBox",
+       "**Writes** nothing. **Runs** nothing.\n\n@example OrbiFontBox",
+       "OrbiFontBox has no paragraph **Returns false**"},
       {"no catalogue", "@catalogue\n", "\n", "no @catalogue"},
       {"an unknown directive", "# Actions", "@table", "unknown directive @table"},
   };
@@ -84,9 +87,8 @@ TEST(ActionReferenceTest, RefusesATemplateThatMisdescribesAnAction) {
 }
 
 TEST(ActionReferenceTest, RefusesAnActionWithoutAnEnglishHint) {
-  const ReferenceResult result = GenerateActionReference(CompleteTemplate(), [](std::string_view code) {
-    return code == "065*" ? std::string() : Hint(code);
-  });
+  const ReferenceResult result = GenerateActionReference(
+      CompleteTemplate(), [](std::string_view code) { return code == "065*" ? std::string() : Hint(code); });
   EXPECT_NE(result.error.find("no English hint 065* for OrbiFieldColor"), std::string::npos) << result.error;
 }
 

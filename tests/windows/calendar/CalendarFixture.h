@@ -110,13 +110,12 @@ struct Fixture {
   }
   POINT ItemPoint(int item) {
     RECT r{};
-    CHECK(SendMessageA(Control(), kCalendarGetListItemRect, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&r)) != 0);
+    CHECK(SendMessageA(Control(), kCalendarGetListItemRect, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&r)) !=
+          0);
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   }
 
-  void Send(UINT message, POINT p, WPARAM keys = 0) {
-    SendMessageA(Control(), message, keys, MAKELPARAM(p.x, p.y));
-  }
+  void Send(UINT message, POINT p, WPARAM keys = 0) { SendMessageA(Control(), message, keys, MAKELPARAM(p.x, p.y)); }
   void Click(POINT p, WPARAM keys = 0) {
     Send(WM_MOUSEMOVE, p, keys);
     Send(WM_LBUTTONDOWN, p, keys | MK_LBUTTON);

@@ -36,9 +36,9 @@ TEST_CASE(ShortDatesWithTheEraAsTheSystemWritesThem) {
   // And in the text a day choice writes.
   DateSelection selection;
   selection.Add(ToDayNumber(year(2019) / November / 4), ToDayNumber(year(2019) / November / 6));
-  CHECK_EQ(SelectedDatesText(selection, ShortDateFormat("d.M.yyyy g", UserLocaleNames())),
-           SystemDate(year(2019) / November / 4, "d.M.yyyy g") + "-" +
-               SystemDate(year(2019) / November / 6, "d.M.yyyy g"));
+  CHECK_EQ(
+      SelectedDatesText(selection, ShortDateFormat("d.M.yyyy g", UserLocaleNames())),
+      SystemDate(year(2019) / November / 4, "d.M.yyyy g") + "-" + SystemDate(year(2019) / November / 6, "d.M.yyyy g"));
 }
 
 TEST_CASE(ClickOnADaySendsVariableThenSubroutine) {
@@ -96,7 +96,8 @@ TEST_CASE(RightButtonRunsItsSubroutineAndChangesNothing) {
   Fixture f;
   f.form->SubProgRightClick = "Menu";
   f.form->LabelResult = "v";
-  for (POINT p : {f.DayPoint(2019, 11, 4), f.PartPoint(CalendarPart::MonthName), f.PartPoint(CalendarPart::NextMonth)}) {
+  for (POINT p :
+       {f.DayPoint(2019, 11, 4), f.PartPoint(CalendarPart::MonthName), f.PartPoint(CalendarPart::NextMonth)}) {
     f.host.calls.clear();
     f.Send(WM_RBUTTONDOWN, p, MK_RBUTTON);
     f.Send(WM_RBUTTONUP, p);
@@ -131,7 +132,8 @@ TEST_CASE(MonthAndYearListsChooseAndReport) {
   f.Click(f.ItemPoint(2));
   Calls expected{"RunScript GoSub \"Month\"", "RunScript GoSub \"Year\"", "RunScript GoSub \"Month\""};
   CHECK_EQ(f.host.calls.size(), expected.size());
-  for (std::size_t i = 0; i < std::min(expected.size(), f.host.calls.size()); ++i) CHECK_EQ(f.host.calls[i], expected[i]);
+  for (std::size_t i = 0; i < std::min(expected.size(), f.host.calls.size()); ++i)
+    CHECK_EQ(f.host.calls[i], expected[i]);
 
   // Browse buttons move without reporting.
   f.host.calls.clear();

@@ -75,7 +75,8 @@ inline GdiCounter* GdiCounter::current_ = nullptr;
 
 inline GdiCounter::GdiCounter(HMODULE self) {
   current_ = this;
-  patches_[0] = std::make_unique<ImportPatch>(self, "gdi32.dll", "CreateFontIndirectA", reinterpret_cast<void*>(&FontA));
+  patches_[0] =
+      std::make_unique<ImportPatch>(self, "gdi32.dll", "CreateFontIndirectA", reinterpret_cast<void*>(&FontA));
   patches_[1] = std::make_unique<ImportPatch>(self, "gdi32.dll", "CreateSolidBrush", reinterpret_cast<void*>(&Brush));
   patches_[2] = std::make_unique<ImportPatch>(self, "gdi32.dll", "CreatePen", reinterpret_cast<void*>(&Pen));
   patches_[3] = std::make_unique<ImportPatch>(self, "gdi32.dll", "CreateCompatibleDC", reinterpret_cast<void*>(&Dc));

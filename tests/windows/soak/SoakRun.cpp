@@ -175,8 +175,8 @@ SoakPhase SoakHost::DayChoices(int cycles) {
   HWND control = GetWindow(GetWindow(rectangle_, GW_CHILD), GW_CHILD);
   SYSTEMTIME now;
   GetLocalTime(&now);
-  const auto today = std::chrono::sys_days(std::chrono::year(now.wYear) / std::chrono::month(now.wMonth) /
-                                           std::chrono::day(now.wDay));
+  const auto today =
+      std::chrono::sys_days(std::chrono::year(now.wYear) / std::chrono::month(now.wMonth) / std::chrono::day(now.wDay));
   RECT cell{};
   SendMessageA(control, kCalendarGetDayRect, static_cast<WPARAM>(today.time_since_epoch().count()),
                reinterpret_cast<LPARAM>(&cell));
@@ -192,9 +192,8 @@ SoakPhase SoakHost::DayChoices(int cycles) {
 SoakPhase SoakHost::EditorCycles(int cycles) {
   // Action 1 shows TFormDATA (with its grid), action 7 TFormFree (with its
   // colour buttons); OK and Cancel in turn.
-  return Run("editor open/close (OK and Cancel)", cycles, [this](int i) {
-    EditAndAnswer(i % 4 < 2 ? 1 : 7, i % 2 == 0 ? "OK" : "Cancel");
-  });
+  return Run("editor open/close (OK and Cancel)", cycles,
+             [this](int i) { EditAndAnswer(i % 4 < 2 ? 1 : 7, i % 2 == 0 ? "OK" : "Cancel"); });
 }
 
 SoakPhase SoakHost::AppearanceChanges(int cycles) {

@@ -23,8 +23,8 @@ struct Footprint {
   std::size_t privateBytes = 0;  // GetProcessMemoryInfo: the private memory committed
   std::size_t heapBlocks = 0;    // allocated by the plug-in and not freed
   std::size_t heapBytes = 0;
-  std::size_t gdiObjects = 0;    // created by the plug-in and not deleted
-  int windows = 0;               // top-level windows of the thread and the host window's children
+  std::size_t gdiObjects = 0;  // created by the plug-in and not deleted
+  int windows = 0;             // top-level windows of the thread and the host window's children
 };
 
 struct SoakPhase {

@@ -39,9 +39,7 @@ class LocalizationFileBesideHost {
   LocalizationFileBesideHost(const LocalizationFileBesideHost&) = delete;
   LocalizationFileBesideHost& operator=(const LocalizationFileBesideHost&) = delete;
 
-  void Write(const std::string& content) const {
-    std::ofstream(path_, std::ios::binary | std::ios::trunc) << content;
-  }
+  void Write(const std::string& content) const { std::ofstream(path_, std::ios::binary | std::ios::trunc) << content; }
   const std::string& Path() const { return path_; }
 
  private:

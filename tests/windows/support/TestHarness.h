@@ -65,19 +65,19 @@ int RunAll(int argc, char** argv);
 
 #define WT_CONCAT2(a, b) a##b
 #define WT_CONCAT(a, b) WT_CONCAT2(a, b)
-#define TEST_CASE(name)                                                                          \
-  static void name();                                                                            \
-  static const ::orbidate::wintest::Registrar WT_CONCAT(registrar_, name)(#name, &name);         \
+#define TEST_CASE(name)                                                                  \
+  static void name();                                                                    \
+  static const ::orbidate::wintest::Registrar WT_CONCAT(registrar_, name)(#name, &name); \
   static void name()
 #define SCOPE(...) ::orbidate::wintest::Scope WT_CONCAT(scope_, __LINE__)(__VA_ARGS__)
 #define CHECK(cond) \
   ((cond) ? true : (::orbidate::wintest::ReportFailure(__FILE__, __LINE__, "check failed: " #cond), false))
 #define CHECK_EQ(a, b) ::orbidate::wintest::CheckEqual((a), (b), #a, #b, __FILE__, __LINE__)
-#define REQUIRE(cond) \
-  do {                                                     \
+#define REQUIRE(cond)                                             \
+  do {                                                            \
     if (!CHECK(cond)) throw ::orbidate::wintest::RequireFailed{}; \
   } while (0)
-#define REQUIRE_EQ(a, b) \
-  do {                                                     \
+#define REQUIRE_EQ(a, b)                                             \
+  do {                                                               \
     if (!CHECK_EQ(a, b)) throw ::orbidate::wintest::RequireFailed{}; \
   } while (0)
