@@ -7,11 +7,13 @@
 #include <commctrl.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "BenchSupport.h"
+#include "calendar/CalendarWindow.h"
 #include "calendar/GdiCounter.h"
 #include "calendar/TImageForm_win.h"
 #include "canvas/SharedPaintObjects.h"
@@ -30,14 +32,80 @@ struct NoHost final : Host {
   std::optional<bool> InterfaceAccess(std::int32_t, HostSlot*) override { return std::nullopt; }
 };
 
+// Forwards only the operations of some kinds to the GDI canvas and drops the
+// rest: the part of a paint those kinds cost. Measuring always reaches it.
+class KindsCanvas final : public Canvas {
+ public:
+  enum Kind : unsigned { kFills = 1, kGradients = 2, kTexts = 4, kShapes = 8, kAll = 15 };
+  KindsCanvas(GdiCanvas& canvas, unsigned kinds) : canvas_(canvas), kinds_(kinds) {}
+
+  Size MeasureText(const FontValue& font, std::string_view text) override { return canvas_.MeasureText(font, text); }
+  int Dpi() const override { return canvas_.Dpi(); }
+  void FillRect(const Rect& rect, ColorValue color) override {
+    if (kinds_ & kFills) canvas_.FillRect(rect, color);
+  }
+  void GradientRect(const Rect& rect, ColorValue from, ColorValue to, GradientDirection direction) override {
+    if (kinds_ & kGradients) canvas_.GradientRect(rect, from, to, direction);
+  }
+  void FrameRect(const Rect& rect, ColorValue color) override {
+    if (kinds_ & kFills) canvas_.FrameRect(rect, color);
+  }
+  void Line(Point from, Point to, ColorValue color) override {
+    if (kinds_ & kShapes) canvas_.Line(from, to, color);
+  }
+  void FillPolygon(std::span<const Point> points, ColorValue color) override {
+    if (kinds_ & kShapes) canvas_.FillPolygon(points, color);
+  }
+  void Text(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
+            TextAlign align) override {
+    if (kinds_ & kTexts) canvas_.Text(rect, text, font, color, align);
+  }
+  void TextBox(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
+               const TextLayout& layout) override {
+    if (kinds_ & kTexts) canvas_.TextBox(rect, text, font, color, layout);
+  }
+  void TurnedText(Point origin, int angle, std::string_view text, const FontValue& font, ColorValue color) override {
+    if (kinds_ & kTexts) canvas_.TurnedText(origin, angle, text, font, color);
+  }
+  void RoundRect(const Rect& rect, ColorValue fill, ColorValue edge, int radius) override {
+    if (kinds_ & kShapes) canvas_.RoundRect(rect, fill, edge, radius);
+  }
+  void Arc(const Rect& ellipse, Point from, Point to, ColorValue color) override {
+    if (kinds_ & kShapes) canvas_.Arc(ellipse, from, to, color);
+  }
+  void FocusRect(const Rect& rect) override {
+    if (kinds_ & kShapes) canvas_.FocusRect(rect);
+  }
+
+ private:
+  GdiCanvas& canvas_;
+  unsigned kinds_;
+};
+
+// A blank window holding a blank child that fills it and paints nothing of
+// its own: what two windows cost a paint, whatever they draw.
+HWND CreateWindowPair(HWND parent, int width, int height) {
+  HWND outer = CreateBlankWindow(parent, width, height);
+  SetWindowLongPtrA(outer, GWL_STYLE, GetWindowLongPtrA(outer, GWL_STYLE) | WS_CLIPCHILDREN);
+  CreateBlankWindow(outer, width, height);
+  return outer;
+}
+
+void Redraw(HWND hwnd) {
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  Idle();
+}
+
 // The steps a calendar's creation and paint are made of, each timed alone the
 // way the calendar does it, interleaved with the whole and with the system's
 // month calendar of the same size.
 void CreationSteps(const ShortDateFormat& format, Host& host, int width, int height) {
-  HostFrame frame(width, height);
-  frame.Show();
+  // The whole creation and SysMonthCal32 each alone in their rectangle, as
+  // a calendar is in the host's; the windows the parts are timed on in a
+  // frame of their own.
+  HostFrame frame(width, height), partsFrame(width, height);
   HWND parent = frame.Rectangle();
-  HWND owner = CreateBlankWindow(parent, width, height);
+  HWND owner = CreateBlankWindow(partsFrame.Rectangle(), width, height);
   MonthCalendar calendar;
   GdiCanvas warmCanvas;
   warmCanvas.SetDpi(WindowDpi(owner));
@@ -47,21 +115,25 @@ void CreationSteps(const ShortDateFormat& format, Host& host, int width, int hei
   HBITMAP buffer = CreateCompatibleBitmap(screen, width, height);
   ReleaseDC(nullptr, screen);
   HGDIOBJ savedBitmap = SelectObject(bufferDc, buffer);
-  TImageForm* painted = TImageForm::Create(parent, host, format);
-  SetWindowPos(painted->Handle(), HWND_TOP, 0, 0, width, height, SWP_SHOWWINDOW);
+  TImageForm* painted = TImageForm::CreateSized(partsFrame.Rectangle(), {width, height}, host, format);
+  SetWindowPos(painted->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
   HWND paintedControl = painted->Calendar()->Handle();
-  Idle();
+  const auto showFrame = [&] { frame.Show(); };
+  const auto showParts = [&] { partsFrame.Show(); };
 
   const std::vector<Contender> steps = {
       {"whole: calendar window made, shown, painted, destroyed",
        [&] {
-         TImageForm* form = TImageForm::Create(parent, host, format);
-         SetWindowPos(form->Handle(), HWND_TOP, 0, 0, width, height, SWP_SHOWWINDOW);
+         // As the create action makes it.
+         CalendarWindowFactory& windows = SystemCalendarWindows();
+         CalendarWindow* window = windows.Create(reinterpret_cast<std::uintptr_t>(parent), "Bench");
+         windows.Show(*window);
          UpdateWindow(parent);
          Idle();
-         form->Destroy();
+         window->Destroy();
          Idle();
-       }},
+       },
+       showFrame},
       {"SysMonthCal32 made, painted, destroyed",
        [&] {
          HWND control = CreateSystemMonthCalendar(parent, width, height);
@@ -69,9 +141,10 @@ void CreationSteps(const ShortDateFormat& format, Host& host, int width, int hei
          Idle();
          DestroyWindow(control);
          Idle();
-       }},
+       },
+       showFrame},
       {"a child window made and destroyed (a calendar has two)",
-       [&] { DestroyWindow(CreateBlankWindow(parent, width, height)); }},
+       [&] { DestroyWindow(CreateBlankWindow(parent, width, height)); }, showFrame},
       {"the tooltip window with its four tools (at first hover)",
        [&] {
          HWND tooltip = CreateWindowExA(
@@ -128,13 +201,15 @@ void CreationSteps(const ShortDateFormat& format, Host& host, int width, int hei
          BitBlt(dc, 0, 0, width, height, bufferDc, 0, 0, SRCCOPY);
          ReleaseDC(paintedControl, dc);
          Idle();
-       }},
+       },
+       showParts},
       {"a repaint of the calendar (RedrawWindow)",
        [&] {
          RedrawWindow(painted->Handle(), nullptr, nullptr,
                       RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
          Idle();
-       }},
+       },
+       showParts},
   };
   const Rounds rounds = TimeRounds(steps, {3, 7, 8});
   std::printf("where a calendar's creation and paint go, %dx%d (medians; share of the whole creation):\n", width,
@@ -147,6 +222,78 @@ void CreationSteps(const ShortDateFormat& format, Host& host, int width, int hei
   DeleteObject(buffer);
   DeleteDC(bufferDc);
   DestroyWindow(owner);
+}
+
+// The steps one paint of a calendar is made of, each timed alone the way the
+// control does it, beside the whole repaint and a blank window's.
+void PaintSteps(const ShortDateFormat& format, Host& host, int width, int height) {
+  HostFrame frame(width, height), blankFrame(width, height), pairFrame(width, height);
+  HWND blank = CreateBlankWindow(blankFrame.Rectangle(), width, height);
+  HWND pair = CreateWindowPair(pairFrame.Rectangle(), width, height);
+  TImageForm* form = TImageForm::Create(frame.Rectangle(), host, format);
+  SetWindowPos(form->Handle(), HWND_TOP, 0, 0, width, height, SWP_SHOWWINDOW);
+  HWND control = form->Calendar()->Handle();
+  frame.Show();
+  // Set to a date, as a new calendar is to today: one day selected.
+  constexpr year_month_day kDate = year(2026) / December / day(12);
+  (void)form->PlannerCalendar.SetDate(kDate);
+  MonthCalendar calendar;
+  (void)calendar.SetDate(kDate);
+  GdiCanvas canvas;
+  canvas.SetDpi(WindowDpi(control));
+  const CalendarLayout layout = ComputeLayout(calendar, {width, height}, canvas);
+  HDC screen = GetDC(nullptr);
+  HDC bufferDc = CreateCompatibleDC(nullptr);
+  HBITMAP buffer = CreateCompatibleBitmap(screen, width, height);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ savedBitmap = SelectObject(bufferDc, buffer);
+  auto paintKinds = [&](unsigned kinds) {
+    return [&, kinds] {
+      KindsCanvas filtered(canvas, kinds);
+      canvas.Begin(bufferDc);
+      PaintCalendar(calendar, layout, filtered);
+      canvas.End();
+    };
+  };
+  const std::vector<Contender> steps = {
+      {"whole: a repaint of the calendar (RedrawWindow, idle)", [&] { Redraw(form->Handle()); }, [&] { frame.Show(); }},
+      {"the control alone repainted, without the form's window", [&] { Redraw(control); }, [&] { frame.Show(); }},
+      {"a blank window's repaint (the floor)", [&] { Redraw(blank); }, [&] { blankFrame.Show(); }},
+      {"two blank windows, one in the other, repainted", [&] { Redraw(pair); }, [&] { pairFrame.Show(); }},
+      {"the layout computed (at a change only)",
+       [&] {
+         ComputeLayout(calendar, {width, height}, canvas);
+       },
+       [&] { frame.Show(); }},
+      {"painting into the buffer: everything", paintKinds(KindsCanvas::kAll)},
+      {"  only the fills and frames", paintKinds(KindsCanvas::kFills)},
+      {"  only the gradient", paintKinds(KindsCanvas::kGradients)},
+      {"  only the texts", paintKinds(KindsCanvas::kTexts)},
+      {"  only the arrows and lines", paintKinds(KindsCanvas::kShapes)},
+      {"  nothing (Begin, End)", paintKinds(0)},
+      {"the buffer copied to the window (BitBlt)",
+       [&] {
+         HDC dc = GetDC(control);
+         BitBlt(dc, 0, 0, width, height, bufferDc, 0, 0, SRCCOPY);
+         ReleaseDC(control, dc);
+       }},
+      {"the window's pixels to the screen (idle after a BitBlt)",
+       [&] {
+         HDC dc = GetDC(control);
+         BitBlt(dc, 0, 0, width, height, bufferDc, 0, 0, SRCCOPY);
+         ReleaseDC(control, dc);
+         Idle();
+       }},
+  };
+  const Rounds rounds = TimeRounds(steps, {5, 9, 20});
+  std::printf("where one paint of a calendar goes, %dx%d (medians; share of the whole repaint):\n", width, height);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    std::printf("  %-56s %8.0f us  %5.1f%%\n", rounds.names[i].c_str(), rounds.Median(i), 100.0 * rounds.Ratio(i, 0));
+  }
+  form->Destroy();
+  SelectObject(bufferDc, savedBitmap);
+  DeleteObject(buffer);
+  DeleteDC(bufferDc);
 }
 
 void SelectedText(const ShortDateFormat& format) {
@@ -214,6 +361,8 @@ int main() {
   const ShortDateFormat format("dd.MM.yyyy", UserLocaleNames());
   CreationSteps(format, host, 220, 210);
   CreationSteps(format, host, 800, 600);
+  PaintSteps(format, host, 220, 210);
+  PaintSteps(format, host, 800, 600);
   SelectedText(format);
   GdiAfterChurn(format, host);
   return 0;
