@@ -11,7 +11,7 @@ TImageForm::TImageForm(Host& host, const ShortDateFormat& format) : ImageForm(ho
 
 TImageForm::~TImageForm() = default;
 
-bool TImageForm::CreateIn(HWND parent) {
+bool TImageForm::CreateIn(HWND parent, SIZE size) {
   if (parent == nullptr || hwnd_ != nullptr) return false;
   WNDCLASSEXA windowClass{};
   windowClass.lpszClassName = kClassName;
@@ -19,7 +19,7 @@ bool TImageForm::CreateIn(HWND parent) {
   // A child from the start: the window is never a top-level window of its
   // own, so it never shows anywhere but in its parent.
   HWND hwnd = CreateAttached(WS_EX_CONTROLPARENT, kClassName, "", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
-                             kInitialWidth, kInitialHeight, parent);
+                             size.cx, size.cy, parent);
   if (hwnd == nullptr) return false;
   if (control_ == nullptr) {
     // The control could not be made; the window is of no use.
@@ -62,7 +62,14 @@ LRESULT TImageForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (control_ != nullptr) control_->Accessibility().SetValueText([this] { return SelectedDatesText(); });
       return 0;
     case WM_SIZE:
-      if (control_ != nullptr) MoveWindow(control_->Handle(), 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+      if (control_ != nullptr) {
+        // At creation the control is made at the window's size already.
+        RECT now{};
+        GetClientRect(control_->Handle(), &now);
+        if (now.right != LOWORD(lParam) || now.bottom != HIWORD(lParam)) {
+          MoveWindow(control_->Handle(), 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        }
+      }
       return 0;
     case WM_ERASEBKGND:
       return 1;  // the control covers the whole window

@@ -29,14 +29,19 @@ class TImageForm : public ImageForm, public WindowThunk<TImageForm> {
 
   explicit TImageForm(Host& host = CallbackHost(), const ShortDateFormat& format = UserShortDateFormat());
 
-  // Creates the window as a hidden child of `parent` at (0, 0), 219 x 206.
-  // On failure (false) the caller deletes the object.
-  bool CreateIn(HWND parent);
+  // Creates the window as a hidden child of `parent` at (0, 0), 219 x 206
+  // or the size given; the control inside is made at that size too. On
+  // failure (false) the caller deletes the object.
+  bool CreateIn(HWND parent, SIZE size = {kInitialWidth, kInitialHeight});
   // new Form(args...) created in `parent`, or null.
   template <class Form = TImageForm, class... Args>
   static Form* Create(HWND parent, Args&&... args) {
+    return CreateSized<Form>(parent, {kInitialWidth, kInitialHeight}, static_cast<Args&&>(args)...);
+  }
+  template <class Form = TImageForm, class... Args>
+  static Form* CreateSized(HWND parent, SIZE size, Args&&... args) {
     auto* form = new Form(static_cast<Args&&>(args)...);
-    if (form->CreateIn(parent)) return form;
+    if (form->CreateIn(parent, size)) return form;
     delete form;
     return nullptr;
   }

@@ -13,9 +13,20 @@ class Win32CalendarWindows final : public CalendarWindowFactory {
     // A number that is not a window would leave the calendar without a
     // parent: make nothing rather than a stray top-level window.
     if (!IsWindow(rectangle)) return nullptr;
-    TNeo* window = TImageForm::Create<TNeo>(rectangle, std::string(rectangleName));
+    // Made at the size of the rectangle's client area rather than sized
+    // afterwards, and shown without a change of z-order, both of which
+    // would cost more than the rest of the creation under Wine.
+    RECT client{};
+    GetClientRect(rectangle, &client);
+    TNeo* window = TImageForm::CreateSized<TNeo>(rectangle, {client.right - client.left, client.bottom - client.top},
+                                                 std::string(rectangleName));
     if (window == nullptr) return nullptr;
-    window->FillParent(rectangle);
+    // A new child window goes below its siblings: the calendar comes to the
+    // top of the rectangle's other windows, should it have any.
+    HWND handle = window->Handle();
+    if (GetWindow(handle, GW_HWNDPREV) != nullptr) {
+      SetWindowPos(handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     return window;
   }
 
@@ -34,12 +45,6 @@ Win32CalendarWindows gCalendarWindows;
 }  // namespace
 
 CalendarWindowFactory& SystemCalendarWindows() { return gCalendarWindows; }
-
-void TNeo::FillParent(HWND parent) {
-  RECT client{};
-  GetClientRect(parent, &client);
-  SetWindowPos(Handle(), nullptr, 0, 0, client.right - client.left, client.bottom - client.top, SWP_SHOWWINDOW);
-}
 
 bool TNeo::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message != kHostReattachMessage) return TImageForm::HandleFormMessage(message, wParam, lParam, result);

@@ -18,9 +18,6 @@ class TNeo final : public TImageForm, public CalendarWindow {
   ImageForm& Form() override { return *this; }
   void Destroy() override { TImageForm::Destroy(); }
 
-  // Fills the client area of |parent| (top of the z-order, shown).
-  void FillParent(HWND parent);
-
  protected:
   bool HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
