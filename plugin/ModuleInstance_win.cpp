@@ -14,15 +14,25 @@ std::vector<std::string>& RegisteredClasses() {
 }  // namespace
 
 HINSTANCE ModuleInstance() {
-  HMODULE module = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCSTR>(&ModuleInstance), &module);
-  return module;
+  // The library's handle does not change while it is loaded.
+  static const HINSTANCE instance = [] {
+    HMODULE module = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCSTR>(&ModuleInstance), &module);
+    return module;
+  }();
+  return instance;
 }
 
 bool EnsureWindowClass(WNDCLASSEXA windowClass) {
+  // Every calendar makes two windows: asking the system for a class already
+  // registered would cost each of them a lookup.
+  for (const std::string& name : RegisteredClasses()) {
+    if (name == windowClass.lpszClassName) return true;
+  }
   windowClass.cbSize = sizeof windowClass;
   windowClass.hInstance = ModuleInstance();
+  if (windowClass.hCursor == nullptr) windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   WNDCLASSEXA existing{};
   existing.cbSize = sizeof existing;
   if (GetClassInfoExA(windowClass.hInstance, windowClass.lpszClassName, &existing)) {

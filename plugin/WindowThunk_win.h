@@ -82,7 +82,6 @@ class WindowThunk : public MessageDepth {
   // is this thunk's. False on failure.
   static bool RegisterWindowClass(WNDCLASSEXA windowClass) {
     windowClass.lpfnWndProc = &WindowProc;
-    if (windowClass.hCursor == nullptr) windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     return EnsureWindowClass(windowClass);
   }
 
