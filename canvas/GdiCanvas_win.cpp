@@ -112,14 +112,14 @@ Size GdiCanvas::MeasureText(const FontValue& font, std::string_view text) {
 
 void GdiCanvas::FillRect(const Rect& rect, ColorValue color) {
   if (dc_ == nullptr || rect.Empty()) return;
-  DrawRuns();  // texts drawn so far lie below
+  DrawRunsUnder(rect);
   const RECT r{rect.left, rect.top, rect.right, rect.bottom};
   ::FillRect(dc_, &r, BrushFor(ResolveColor(color)));
 }
 
 void GdiCanvas::GradientRect(const Rect& rect, ColorValue from, ColorValue to, GradientDirection direction) {
   if (dc_ == nullptr || rect.Empty()) return;
-  DrawRuns();  // texts drawn so far lie below
+  DrawRunsUnder(rect);
   const COLORREF a = ResolveColor(from), b = ResolveColor(to);
   TRIVERTEX vertices[2] = {
       {rect.left, rect.top, static_cast<COLOR16>(GetRValue(a) << 8), static_cast<COLOR16>(GetGValue(a) << 8),
@@ -134,14 +134,15 @@ void GdiCanvas::GradientRect(const Rect& rect, ColorValue from, ColorValue to, G
 
 void GdiCanvas::FrameRect(const Rect& rect, ColorValue color) {
   if (dc_ == nullptr || rect.Empty()) return;
-  DrawRuns();  // texts drawn so far lie below
+  DrawRunsUnder(rect);
   const RECT r{rect.left, rect.top, rect.right, rect.bottom};
   ::FrameRect(dc_, &r, BrushFor(ResolveColor(color)));
 }
 
 void GdiCanvas::Line(Point from, Point to, ColorValue color) {
   if (dc_ == nullptr) return;
-  DrawRuns();  // texts drawn so far lie below
+  DrawRunsUnder(
+      {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1, std::max(from.y, to.y) + 1});
   Select(PenFor(ResolveColor(color)), selectedPen_);
   MoveToEx(dc_, from.x, from.y, nullptr);
   LineTo(dc_, to.x, to.y);
@@ -149,9 +150,15 @@ void GdiCanvas::Line(Point from, Point to, ColorValue color) {
 
 void GdiCanvas::FillPolygon(std::span<const Point> points, ColorValue color) {
   if (dc_ == nullptr || points.size() < 3 || points.size() > 16) return;
-  DrawRuns();  // texts drawn so far lie below
   POINT corners[16];
-  for (std::size_t i = 0; i < points.size(); ++i) corners[i] = {points[i].x, points[i].y};
+  Rect bounds{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    corners[i] = {points[i].x, points[i].y};
+    bounds = {std::min(bounds.left, points[i].x), std::min(bounds.top, points[i].y),
+              std::max(bounds.right, points[i].x), std::max(bounds.bottom, points[i].y)};
+  }
+  // The edge is drawn on the corners themselves.
+  DrawRunsUnder({bounds.left, bounds.top, bounds.right + 1, bounds.bottom + 1});
   const COLORREF c = ResolveColor(color);
   Select(PenFor(c), selectedPen_);
   Select(BrushFor(c), selectedBrush_);
@@ -240,9 +247,9 @@ void GdiCanvas::AddToRun(const Rect& box, std::string_view text, HFONT font, con
   while (index < runCount_ && (runs_[index].font != font || runs_[index].color != color)) ++index;
   bool drawFirst = runBoxes_.size() == kRunTexts || (index == runCount_ && runCount_ == kRuns) ||
                    (index < runCount_ && runs_[index].text.size() + text.size() > kRunCharacters);
-  for (const auto& [other, otherRun] : runBoxes_) {
+  for (const WaitingText& other : runBoxes_) {
     if (drawFirst) break;
-    drawFirst = otherRun != index && Overlap(box, other);
+    drawFirst = other.run != index && Overlap(box, other.box);
   }
   if (drawFirst) {
     DrawRuns();
@@ -254,7 +261,10 @@ void GdiCanvas::AddToRun(const Rect& box, std::string_view text, HFONT font, con
     runs_[index].color = color;
   }
   Run& run = runs_[index];
-  runBoxes_.emplace_back(box, index);
+  // Glyphs may reach a little beyond their advances (overhangs, the
+  // smoothing of their edges), never beyond their line's height.
+  const int overhang = metrics.height / 2 + 1;
+  runBoxes_.push_back({box, {box.left - overhang, box.top - 1, box.right + overhang, box.bottom + 1}, index});
   int x = box.left;
   if (!run.text.empty()) {
     // The last character advances to this text's first. The vertical
@@ -269,6 +279,15 @@ void GdiCanvas::AddToRun(const Rect& box, std::string_view text, HFONT font, con
     run.advances.push_back(0);
     run.last = {x, box.top};
     x += width;
+  }
+}
+
+void GdiCanvas::DrawRunsUnder(const Rect& rect) {
+  for (const WaitingText& text : runBoxes_) {
+    if (Overlap(rect, text.ink)) {
+      DrawRuns();
+      return;
+    }
   }
 }
 

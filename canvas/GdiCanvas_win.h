@@ -6,7 +6,9 @@
 //
 // Texts are placed from the font's cached widths and drawn together: the
 // texts of one font and colour go out in a single ExtTextOut, each at its
-// own place, when anything else is drawn or the paint ends. Under
+// own place, when something drawn next may cover one of them or the paint
+// ends (a selection mark in one cell leaves the other cells' texts
+// waiting). Under
 // Wine every text call costs about as much as drawing its glyphs, so the 51
 // texts of a calendar in a few calls make its paint several times cheaper.
 // A text that does not fit its rectangle is drawn alone, clipped to it.
@@ -15,7 +17,6 @@
 #include <windows.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "canvas/Canvas.h"
@@ -77,6 +78,10 @@ class GdiCanvas final : public Canvas {
   void AddToRun(const Rect& box, std::string_view text, HFONT font, const FontMetrics& metrics, COLORREF color);
   // Draws the runs not drawn yet, in the order they were begun.
   void DrawRuns();
+  // Draws them before something is drawn in `rect` when one of their texts
+  // may share a pixel with it. Otherwise they keep waiting: drawn after it,
+  // they change no pixel of what it drew, nor it of theirs.
+  void DrawRunsUnder(const Rect& rect);
 
   GdiObjectCache& cache_;
   int dpi_ = 96;
@@ -104,9 +109,14 @@ class GdiCanvas final : public Canvas {
   static constexpr std::size_t kRuns = 4;
   Run runs_[kRuns];
   std::size_t runCount_ = 0;
-  std::vector<std::pair<Rect, std::size_t>> runBoxes_;  // each text waiting, and its run
-  GdiObjectCache::Used used_;                           // by the paint under way (and measuring since the last paint)
-  GdiObjectCache::Used kept_;                           // by the last paint
+  struct WaitingText {
+    Rect box;  // its advances and line height
+    Rect ink;  // where its glyphs may draw
+    std::size_t run;
+  };
+  std::vector<WaitingText> runBoxes_;
+  GdiObjectCache::Used used_;  // by the paint under way (and measuring since the last paint)
+  GdiObjectCache::Used kept_;  // by the last paint
 };
 
 }  // namespace orbidate
