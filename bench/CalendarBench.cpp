@@ -256,8 +256,19 @@ void PaintSteps(const ShortDateFormat& format, Host& host, int width, int height
     };
   };
   const std::vector<Contender> steps = {
-      {"whole: a repaint of the calendar (RedrawWindow, idle)", [&] { Redraw(form->Handle()); }, [&] { frame.Show(); }},
-      {"the control alone repainted, without the form's window", [&] { Redraw(control); }, [&] { frame.Show(); }},
+      {"whole: a repaint after a change (RedrawWindow, idle)",
+       [&] {
+         form->PlannerCalendar.SetStartDay(7);  // changes nothing seen, but the calendar paints anew
+         Redraw(form->Handle());
+       },
+       [&] { frame.Show(); }},
+      {"a repaint with nothing changed (the picture copied)", [&] { Redraw(form->Handle()); }, [&] { frame.Show(); }},
+      {"the same, the control alone (without the form window)",
+       [&] {
+         form->PlannerCalendar.SetStartDay(7);
+         Redraw(control);
+       },
+       [&] { frame.Show(); }},
       {"a blank window's repaint (the floor)", [&] { Redraw(blank); }, [&] { blankFrame.Show(); }},
       {"two blank windows, one in the other, repainted", [&] { Redraw(pair); }, [&] { pairFrame.Show(); }},
       {"the layout computed (at a change only)",

@@ -6,7 +6,8 @@
 // same place on the screen.
 //
 // - create + embed + first paint + destroy, at 220x210 and 800x600;
-// - paint (RedrawWindow ... RDW_UPDATENOW, then idle), at both sizes;
+// - paint (RedrawWindow ... RDW_UPDATENOW, then idle), at both sizes, and
+//   the same after a change that makes the calendar paint anew;
 // - a day choice (press, release, HostSetVar, HostRunScript, repaint) and a
 //   browse click, against one paint, with the GDI objects made per event;
 // - registration (nbRegisterPlugIn) without and with the English file;
@@ -95,6 +96,22 @@ void ComparePaint(EmbeddedPlugin& plugin, int width, int height) {
       {"blank", [&] { Repaint(blank); }, [&] { trio.blank.Show(); }},
   };
   PrintThree("paint", trio, TimeRounds(contenders, {10, 15, 20}), " (goal <= 0.25x)", " (goal <= 3x)");
+
+  // The same repaint after a change that leaves the look as it was (the
+  // first weekday written again), so that the calendar is painted anew
+  // rather than copied from its latest picture.
+  const std::vector<Contender> changed = {
+      {"Orbidate, changed",
+       [&] {
+         plugin.Exec(14, {kBenchRectangle, "7"});
+         Repaint(ours);
+       },
+       [&] { trio.ours.Show(); }},
+      {"blank", [&] { Repaint(blank); }, [&] { trio.blank.Show(); }},
+  };
+  const Rounds rounds = TimeRounds(changed, {10, 15, 20});
+  std::printf("paint after a change         %4dx%-4d Orbidate %8.0f us  blank %7.0f us  | Orbidate/blank %s\n", width,
+              height, rounds.Median(0), rounds.Median(1), Times(rounds.Ratio(0, 1)).c_str());
   plugin.Delete(kBenchRectangle);
 }
 

@@ -11,6 +11,7 @@ struct SharedBuffer {
   HBITMAP bitmap = nullptr;
   HGDIOBJ savedBitmap = nullptr;
   int width = 0, height = 0;
+  std::uint64_t picture = 0;  // what the bitmap holds (Hold)
 
   void Free() {
     if (dc != nullptr) {
@@ -23,6 +24,7 @@ struct SharedBuffer {
 };
 
 SharedBuffer gBuffer;
+std::uint64_t gLastPicture = 0;
 
 }  // namespace
 
@@ -52,8 +54,17 @@ HDC BackBuffer::Prepare(int width, int height) {
   gBuffer.bitmap = bitmap;
   gBuffer.width = w;
   gBuffer.height = h;
+  gBuffer.picture = 0;
   return gBuffer.dc;
 }
+
+std::uint64_t BackBuffer::NewPicture() { return ++gLastPicture; }
+
+bool BackBuffer::Holds(std::uint64_t picture) const {
+  return picture != 0 && gBuffer.bitmap != nullptr && gBuffer.picture == picture;
+}
+
+void BackBuffer::Hold(std::uint64_t picture) { gBuffer.picture = picture; }
 
 std::size_t BackBuffer::HeldObjects() { return (gBuffer.dc != nullptr ? 1 : 0) + (gBuffer.bitmap != nullptr ? 1 : 0); }
 

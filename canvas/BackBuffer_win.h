@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace orbidate {
 
@@ -23,6 +24,14 @@ class BackBuffer {
   // with the screen; its contents are those of the last paint of any user.
   // Null when the system refuses it (the caller then paints directly).
   HDC Prepare(int width, int height);
+
+  // What the bitmap holds. A user that paints into it marks it with a new
+  // picture number (or 0, for a picture nobody will ask for again); while
+  // Holds(number) it may copy the picture out again instead of painting it
+  // anew. A new bitmap holds nothing.
+  static std::uint64_t NewPicture();
+  bool Holds(std::uint64_t picture) const;
+  void Hold(std::uint64_t picture);
 
   // GDI objects held now for all users (the DC and the bitmap).
   static std::size_t HeldObjects();

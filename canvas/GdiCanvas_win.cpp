@@ -43,6 +43,7 @@ void GdiCanvas::Begin(HDC dc) {
   savedBrush_ = selectedBrush_ = GetCurrentObject(dc, OBJ_BRUSH);
   savedPen_ = selectedPen_ = GetCurrentObject(dc, OBJ_PEN);
   textColor_ = CLR_INVALID;
+  systemColorCount_ = 0;
   SetBkMode(dc, TRANSPARENT);
   SetTextAlign(dc, TA_LEFT | TA_TOP);
 }
@@ -55,6 +56,27 @@ void GdiCanvas::End() {
   Select(savedPen_, selectedPen_);
   dc_ = nullptr;
   cache_.PaintEnded(kept_, used_);
+}
+
+COLORREF GdiCanvas::Resolve(ColorValue color) {
+  const COLORREF resolved = ResolveColor(color);
+  if (!color.IsSystemColor()) return resolved;
+  const int index = color.SystemIndex();
+  for (std::size_t i = 0; i < systemColorCount_ && i < kSystemColors; ++i) {
+    if (systemColors_[i].first == index) return resolved;
+  }
+  // Past the room, the count alone says that some went unnoted.
+  if (systemColorCount_ < kSystemColors) systemColors_[systemColorCount_] = {index, resolved};
+  ++systemColorCount_;
+  return resolved;
+}
+
+bool GdiCanvas::SystemColorsHold() const {
+  if (systemColorCount_ > kSystemColors) return false;
+  for (std::size_t i = 0; i < systemColorCount_; ++i) {
+    if (GetSysColor(systemColors_[i].first) != systemColors_[i].second) return false;
+  }
+  return true;
 }
 
 CachedFont GdiCanvas::FontFor(const FontValue& font, int angle) {
@@ -114,13 +136,13 @@ void GdiCanvas::FillRect(const Rect& rect, ColorValue color) {
   if (dc_ == nullptr || rect.Empty()) return;
   DrawRunsUnder(rect);
   const RECT r{rect.left, rect.top, rect.right, rect.bottom};
-  ::FillRect(dc_, &r, BrushFor(ResolveColor(color)));
+  ::FillRect(dc_, &r, BrushFor(Resolve(color)));
 }
 
 void GdiCanvas::GradientRect(const Rect& rect, ColorValue from, ColorValue to, GradientDirection direction) {
   if (dc_ == nullptr || rect.Empty()) return;
   DrawRunsUnder(rect);
-  const COLORREF a = ResolveColor(from), b = ResolveColor(to);
+  const COLORREF a = Resolve(from), b = Resolve(to);
   TRIVERTEX vertices[2] = {
       {rect.left, rect.top, static_cast<COLOR16>(GetRValue(a) << 8), static_cast<COLOR16>(GetGValue(a) << 8),
        static_cast<COLOR16>(GetBValue(a) << 8), 0},
@@ -136,14 +158,14 @@ void GdiCanvas::FrameRect(const Rect& rect, ColorValue color) {
   if (dc_ == nullptr || rect.Empty()) return;
   DrawRunsUnder(rect);
   const RECT r{rect.left, rect.top, rect.right, rect.bottom};
-  ::FrameRect(dc_, &r, BrushFor(ResolveColor(color)));
+  ::FrameRect(dc_, &r, BrushFor(Resolve(color)));
 }
 
 void GdiCanvas::Line(Point from, Point to, ColorValue color) {
   if (dc_ == nullptr) return;
   DrawRunsUnder(
       {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1, std::max(from.y, to.y) + 1});
-  Select(PenFor(ResolveColor(color)), selectedPen_);
+  Select(PenFor(Resolve(color)), selectedPen_);
   MoveToEx(dc_, from.x, from.y, nullptr);
   LineTo(dc_, to.x, to.y);
 }
@@ -159,7 +181,7 @@ void GdiCanvas::FillPolygon(std::span<const Point> points, ColorValue color) {
   }
   // The edge is drawn on the corners themselves.
   DrawRunsUnder({bounds.left, bounds.top, bounds.right + 1, bounds.bottom + 1});
-  const COLORREF c = ResolveColor(color);
+  const COLORREF c = Resolve(color);
   Select(PenFor(c), selectedPen_);
   Select(BrushFor(c), selectedBrush_);
   Polygon(dc_, corners, static_cast<int>(points.size()));
@@ -169,7 +191,7 @@ void GdiCanvas::Text(const Rect& rect, std::string_view text, const FontValue& f
                      TextAlign align) {
   if (dc_ == nullptr || text.empty() || rect.Empty()) return;
   const CachedFont found = FontFor(font);
-  const COLORREF resolved = ResolveColor(color);
+  const COLORREF resolved = Resolve(color);
   const int width = text.size() <= kRunCharacters ? cache_.TextWidth(found, text) : -1;
   if (width >= 0) {
     // Placed as DrawText places a single line: centred vertically, the
@@ -197,7 +219,7 @@ void GdiCanvas::TextBox(const Rect& rect, std::string_view text, const FontValue
   if (dc_ == nullptr || text.empty() || rect.Empty()) return;
   DrawRuns();
   SelectTextFont(FontFor(font).handle);
-  SelectTextColor(ResolveColor(color));
+  SelectTextColor(Resolve(color));
   RECT r{rect.left, rect.top, rect.right, rect.bottom};
   UINT format = DT_NOPREFIX;
   format |= layout.align == TextAlign::Center ? DT_CENTER : layout.align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
@@ -215,22 +237,22 @@ void GdiCanvas::TurnedText(Point origin, int angle, std::string_view text, const
   if (dc_ == nullptr || text.empty()) return;
   DrawRuns();
   SelectTextFont(FontFor(font, angle).handle);
-  SelectTextColor(ResolveColor(color));
+  SelectTextColor(Resolve(color));
   TextOutA(dc_, origin.x, origin.y, text.data(), static_cast<int>(text.size()));
 }
 
 void GdiCanvas::RoundRect(const Rect& rect, ColorValue fill, ColorValue edge, int radius) {
   if (dc_ == nullptr || rect.Empty()) return;
   DrawRuns();
-  Select(BrushFor(ResolveColor(fill)), selectedBrush_);
-  Select(PenFor(ResolveColor(edge)), selectedPen_);
+  Select(BrushFor(Resolve(fill)), selectedBrush_);
+  Select(PenFor(Resolve(edge)), selectedPen_);
   ::RoundRect(dc_, rect.left, rect.top, rect.right, rect.bottom, radius, radius);
 }
 
 void GdiCanvas::Arc(const Rect& ellipse, Point from, Point to, ColorValue color) {
   if (dc_ == nullptr) return;
   DrawRuns();
-  Select(PenFor(ResolveColor(color)), selectedPen_);
+  Select(PenFor(Resolve(color)), selectedPen_);
   ::Arc(dc_, ellipse.left, ellipse.top, ellipse.right, ellipse.bottom, from.x, from.y, to.x, to.y);
 }
 

@@ -17,6 +17,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas/Canvas.h"
@@ -49,6 +50,10 @@ class GdiCanvas final : public Canvas {
   // GDI objects held now for all canvases of the process (fonts, brushes,
   // pens, the measuring DC).
   std::size_t HeldObjects() const { return cache_.HeldObjects(); }
+  // Whether every system colour the latest paint drew in still has the
+  // value it had then, so that a picture of that paint is still what the
+  // same drawing calls would give.
+  bool SystemColorsHold() const;
 
   Size MeasureText(const FontValue& font, std::string_view text) override;
   int Dpi() const override { return dpi_; }
@@ -66,6 +71,8 @@ class GdiCanvas final : public Canvas {
   void FocusRect(const Rect& rect) override;
 
  private:
+  // ResolveColor, noting the system colours the paint draws in.
+  COLORREF Resolve(ColorValue color);
   CachedFont FontFor(const FontValue& font, int angle = 0);
   HBRUSH BrushFor(COLORREF color) { return static_cast<HBRUSH>(Use(cache_.Brush(color))); }
   HPEN PenFor(COLORREF color) { return static_cast<HPEN>(Use(cache_.Pen(color))); }
@@ -95,6 +102,10 @@ class GdiCanvas final : public Canvas {
   HGDIOBJ selectedBrush_ = nullptr;
   HGDIOBJ selectedPen_ = nullptr;
   COLORREF textColor_ = CLR_INVALID;
+  // The system colours resolved since Begin, with their values.
+  static constexpr std::size_t kSystemColors = 8;
+  std::pair<int, COLORREF> systemColors_[kSystemColors] = {};
+  std::size_t systemColorCount_ = 0;
   // A run: texts of one font and colour, its characters, their advances as
   // x, y pairs (ETO_PDY), the origin of its last character. Runs of several
   // colours wait together as long as none of their texts overlap another

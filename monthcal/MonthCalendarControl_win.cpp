@@ -77,10 +77,13 @@ LRESULT MonthCalendarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM 
     case WM_ERASEBKGND: return 1;  // painted double-buffered
     case WM_PAINT: OnPaint(); return 0;
     case WM_PRINTCLIENT: PaintTo(reinterpret_cast<HDC>(wParam)); return 0;
-    case WM_SIZE:
-    case kDpiChangedAfterParent:
     case WM_SETTINGCHANGE:
-    case WM_SYSCOLORCHANGE: InvalidateRect(hwnd_, nullptr, FALSE); return 0;
+    case WM_SYSCOLORCHANGE:
+      picture_ = 0;  // the system may draw the same calls differently now
+      InvalidateRect(hwnd_, nullptr, FALSE);
+      return 0;
+    case WM_SIZE:
+    case kDpiChangedAfterParent: InvalidateRect(hwnd_, nullptr, FALSE); return 0;
     case WM_LBUTTONDOWN: OnButtonDown(MouseButton::Left, wParam, lParam); return 0;
     case WM_RBUTTONDOWN: OnButtonDown(MouseButton::Right, wParam, lParam); return 0;
     case WM_MBUTTONDOWN: OnButtonDown(MouseButton::Middle, wParam, lParam); return 0;
@@ -145,6 +148,7 @@ const CalendarLayout& MonthCalendarControl::Layout() {
     canvas_.SetDpi(dpi);
     layout_ = ComputeLayout(calendar_, size, canvas_);
     layoutRevision_ = calendar_.Revision();
+    picture_ = 0;
     UpdateTooltips();
   }
   return layout_;
@@ -163,12 +167,20 @@ void MonthCalendarControl::PaintTo(HDC dc) {
   const int width = layout.client.width, height = layout.client.height;
   if (width <= 0 || height <= 0) return;
   if (HDC buffer = buffer_.Prepare(width, height)) {
-    canvas_.Begin(buffer);
-    PaintCalendar(calendar_, layout, canvas_);
-    canvas_.End();
+    // A calendar uncovered, or redrawn by the host, shows what it showed:
+    // while the buffer still holds the picture of its latest paint and
+    // nothing drawn in it has changed since, that picture is copied again.
+    if (!buffer_.Holds(picture_) || !canvas_.SystemColorsHold()) {
+      canvas_.Begin(buffer);
+      PaintCalendar(calendar_, layout, canvas_);
+      canvas_.End();
+      picture_ = BackBuffer::NewPicture();
+      buffer_.Hold(picture_);
+    }
     BitBlt(dc, 0, 0, width, height, buffer, 0, 0, SRCCOPY);
   } else {
     // Out of memory for the buffer: paint directly rather than not at all.
+    picture_ = 0;
     canvas_.Begin(dc);
     PaintCalendar(calendar_, layout, canvas_);
     canvas_.End();

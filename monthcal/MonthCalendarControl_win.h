@@ -1,5 +1,6 @@
 // The window that shows a MonthCalendar: paints it double-buffered through
-// the GDI canvas, turns mouse messages into the calendar's mouse calls,
+// the GDI canvas (a repaint that changes nothing copies the buffer again
+// while it holds the calendar's latest picture), turns mouse messages into the calendar's mouse calls,
 // shows the browse buttons' hints as tooltips, follows the window's DPI and
 // answers assistive technology (CalendarAccessibility).
 // The tooltip window is made when the pointer first comes over a browse
@@ -78,6 +79,9 @@ class MonthCalendarControl final : public WindowThunk<MonthCalendarControl> {
   CalendarLayout layout_;
   std::uint64_t layoutRevision_ = ~std::uint64_t{0};
   BackBuffer buffer_;
+  // The picture of the latest paint, for the layout of now (0: none); the
+  // buffer may still hold it.
+  std::uint64_t picture_ = 0;
   bool trackingLeave_ = false;
   bool releasingCapture_ = false;
   bool windowGone_ = false;

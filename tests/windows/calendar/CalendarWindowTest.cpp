@@ -276,6 +276,40 @@ TEST_CASE(BrowsingAndASecondCalendarMakeNoGdiObjects) {
   CHECK_EQ(gdi.Live(), live);
 }
 
+// A repaint that changes nothing copies the calendar's latest picture from
+// the shared buffer: never another calendar's picture, nor one drawn in a
+// system colour that has changed since (no message tells a child window).
+TEST_CASE(RepaintsShowTheCalendarAsItIsNow) {
+  auto shot = [](Fixture& f) {
+    const std::optional<host::RgbImage> image = host::CapturePrintedClient(f.Control());
+    REQUIRE(image.has_value());
+    return image->rgb;
+  };
+  {
+    Fixture first, second;
+    CHECK(second.form->PlannerCalendar.SetMonth(3));
+    const auto firstPicture = shot(first), secondPicture = shot(second);
+    CHECK(firstPicture != secondPicture);
+    CHECK(shot(first) == firstPicture);
+    CHECK(shot(second) == secondPicture);
+  }
+
+  // Alone, so that no other calendar paints over its picture meanwhile.
+  Fixture first;
+  // Day numbers in a system colour no other window of the tests draws in.
+  constexpr int kIndex = COLOR_GRADIENTINACTIVECAPTION;
+  const COLORREF original = GetSysColor(kIndex);
+  first.form->PlannerCalendar.SetTextColor(ColorValue::System(kIndex));
+  const auto before = shot(first);
+  const INT index = kIndex;
+  const COLORREF changed = original ^ RGB(255, 255, 255);
+  REQUIRE(SetSysColors(1, &index, &changed));
+  const auto after = shot(first);
+  SetSysColors(1, &index, &original);
+  CHECK(after != before);
+  CHECK(shot(first) == before);
+}
+
 // The tooltip window comes when the pointer first rests on a browse button,
 // not with the calendar, and then shows that button's hint.
 TEST_CASE(HoverOnABrowseButtonShowsItsHint) {
