@@ -288,10 +288,7 @@ void GdiCanvas::AddToRun(const Rect& box, std::string_view text, HFONT font, con
     runs_[index].color = color;
   }
   Run& run = runs_[index];
-  // Glyphs may reach a little beyond their advances (overhangs, the
-  // smoothing of their edges), never beyond their line's height.
-  const int overhang = metrics.height / 2 + 1;
-  runBoxes_.push_back({box, {box.left - overhang, box.top - 1, box.right + overhang, box.bottom + 1}, index});
+  runBoxes_.push_back({box, index});
   int x = box.left;
   if (!run.text.empty()) {
     // The last character advances to this text's first. The vertical
@@ -311,7 +308,11 @@ void GdiCanvas::AddToRun(const Rect& box, std::string_view text, HFONT font, con
 
 void GdiCanvas::DrawRunsUnder(const Rect& rect) {
   for (const WaitingText& text : runBoxes_) {
-    if (Overlap(rect, text.ink)) {
+    // Glyphs may reach a little beyond their advances (overhangs, the
+    // smoothing of their edges), hardly beyond their line's height.
+    const int overhang = text.box.Height() / 2 + 1;
+    const Rect ink{text.box.left - overhang, text.box.top - 1, text.box.right + overhang, text.box.bottom + 1};
+    if (Overlap(rect, ink)) {
       DrawRuns();
       return;
     }

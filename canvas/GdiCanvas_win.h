@@ -122,7 +122,6 @@ class GdiCanvas final : public Canvas {
   std::size_t runCount_ = 0;
   struct WaitingText {
     Rect box;  // its advances and line height
-    Rect ink;  // where its glyphs may draw
     std::size_t run;
   };
   std::vector<WaitingText> runBoxes_;
