@@ -32,6 +32,32 @@ struct NoHost final : Host {
   std::optional<bool> InterfaceAccess(std::int32_t, HostSlot*) override { return std::nullopt; }
 };
 
+// A bitmap like the calendar's off-screen buffer, selected into a memory DC.
+struct OffScreen {
+  OffScreen(int width, int height) {
+    HDC screen = GetDC(nullptr);
+    bitmap = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
+    saved = SelectObject(dc, bitmap);
+  }
+  ~OffScreen() {
+    SelectObject(dc, saved);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+  }
+  OffScreen(const OffScreen&) = delete;
+  // The bitmap's top left width x height into the window.
+  void CopyTo(HWND window, int width, int height) const {
+    HDC target = GetDC(window);
+    BitBlt(target, 0, 0, width, height, dc, 0, 0, SRCCOPY);
+    ReleaseDC(window, target);
+  }
+  OffScreen& operator=(const OffScreen&) = delete;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ saved = nullptr;
+};
+
 // Forwards only the operations of some kinds to the GDI canvas and drops the
 // rest: the part of a paint those kinds cost. Measuring always reaches it.
 class KindsCanvas final : public Canvas {
@@ -110,11 +136,8 @@ void CreationSteps(const ShortDateFormat& format, Host& host, int width, int hei
   GdiCanvas warmCanvas;
   warmCanvas.SetDpi(WindowDpi(owner));
   const CalendarLayout layout = ComputeLayout(calendar, {width, height}, warmCanvas);
-  HDC screen = GetDC(nullptr);
-  HDC bufferDc = CreateCompatibleDC(nullptr);
-  HBITMAP buffer = CreateCompatibleBitmap(screen, width, height);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ savedBitmap = SelectObject(bufferDc, buffer);
+  const OffScreen offScreen(width, height);
+  HDC bufferDc = offScreen.dc;
   TImageForm* painted = TImageForm::CreateSized(partsFrame.Rectangle(), {width, height}, host, format);
   SetWindowPos(painted->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
   HWND paintedControl = painted->Calendar()->Handle();
@@ -197,13 +220,11 @@ void CreationSteps(const ShortDateFormat& format, Host& host, int width, int hei
        }},
       {"the buffer copied to the window",
        [&] {
-         HDC dc = GetDC(paintedControl);
-         BitBlt(dc, 0, 0, width, height, bufferDc, 0, 0, SRCCOPY);
-         ReleaseDC(paintedControl, dc);
+         offScreen.CopyTo(paintedControl, width, height);
          Idle();
        },
        showParts},
-      {"a repaint of the calendar (RedrawWindow)",
+      {"a repaint of the calendar, unchanged (RedrawWindow)",
        [&] {
          RedrawWindow(painted->Handle(), nullptr, nullptr,
                       RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -218,9 +239,6 @@ void CreationSteps(const ShortDateFormat& format, Host& host, int width, int hei
     std::printf("  %-56s %8.0f us  %5.1f%%\n", rounds.names[i].c_str(), rounds.Median(i), 100.0 * rounds.Ratio(i, 0));
   }
   painted->Destroy();
-  SelectObject(bufferDc, savedBitmap);
-  DeleteObject(buffer);
-  DeleteDC(bufferDc);
   DestroyWindow(owner);
 }
 
@@ -242,11 +260,8 @@ void PaintSteps(const ShortDateFormat& format, Host& host, int width, int height
   GdiCanvas canvas;
   canvas.SetDpi(WindowDpi(control));
   const CalendarLayout layout = ComputeLayout(calendar, {width, height}, canvas);
-  HDC screen = GetDC(nullptr);
-  HDC bufferDc = CreateCompatibleDC(nullptr);
-  HBITMAP buffer = CreateCompatibleBitmap(screen, width, height);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ savedBitmap = SelectObject(bufferDc, buffer);
+  const OffScreen offScreen(width, height);
+  HDC bufferDc = offScreen.dc;
   auto paintKinds = [&](unsigned kinds) {
     return [&, kinds] {
       KindsCanvas filtered(canvas, kinds);
@@ -282,17 +297,10 @@ void PaintSteps(const ShortDateFormat& format, Host& host, int width, int height
       {"  only the texts", paintKinds(KindsCanvas::kTexts)},
       {"  only the arrows and lines", paintKinds(KindsCanvas::kShapes)},
       {"  nothing (Begin, End)", paintKinds(0)},
-      {"the buffer copied to the window (BitBlt)",
-       [&] {
-         HDC dc = GetDC(control);
-         BitBlt(dc, 0, 0, width, height, bufferDc, 0, 0, SRCCOPY);
-         ReleaseDC(control, dc);
-       }},
+      {"the buffer copied to the window (BitBlt)", [&] { offScreen.CopyTo(control, width, height); }},
       {"the window's pixels to the screen (idle after a BitBlt)",
        [&] {
-         HDC dc = GetDC(control);
-         BitBlt(dc, 0, 0, width, height, bufferDc, 0, 0, SRCCOPY);
-         ReleaseDC(control, dc);
+         offScreen.CopyTo(control, width, height);
          Idle();
        }},
   };
@@ -302,9 +310,6 @@ void PaintSteps(const ShortDateFormat& format, Host& host, int width, int height
     std::printf("  %-56s %8.0f us  %5.1f%%\n", rounds.names[i].c_str(), rounds.Median(i), 100.0 * rounds.Ratio(i, 0));
   }
   form->Destroy();
-  SelectObject(bufferDc, savedBitmap);
-  DeleteObject(buffer);
-  DeleteDC(bufferDc);
 }
 
 void SelectedText(const ShortDateFormat& format) {
