@@ -88,6 +88,47 @@ std::string ShortDate(std::chrono::year_month_day date) {
   return buffer;
 }
 
+// The plug-in's module if it is loaded in this process.
+HMODULE PluginLoaded() {
+  const std::string path = PluginPath();
+  return GetModuleHandleA(path.substr(path.find_last_of("\\/") + 1).c_str());
+}
+
+// Waits until the plug-in's module is gone from the process (an object a
+// client held may keep it a moment after its last Release); false if it
+// stays.
+bool WaitUntilUnloaded() {
+  for (int i = 0; i < 250 && PluginLoaded() != nullptr; ++i) {
+    Pump();
+    Sleep(20);
+  }
+  return PluginLoaded() == nullptr;
+}
+
+VARIANT Child(LONG id) {
+  VARIANT v{};
+  v.vt = VT_I4;
+  v.lVal = id;
+  return v;
+}
+
+// The calendar's object as a client in this process gets it (the
+// accessibility library is not linked: the plug-in loads it at the first
+// request).
+IAccessible* AccessibleOf(HWND control) {
+  const LRESULT answer = SendMessageA(control, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+  using ObjectFromLresultFn = HRESULT(WINAPI*)(LRESULT, REFIID, WPARAM, void**);
+  HMODULE oleacc = GetModuleHandleA("oleacc.dll");
+  auto objectFromLresult = reinterpret_cast<ObjectFromLresultFn>(
+      reinterpret_cast<void*>(oleacc != nullptr ? GetProcAddress(oleacc, "ObjectFromLresult") : nullptr));
+  IAccessible* object = nullptr;
+  if (answer <= 0 || objectFromLresult == nullptr ||
+      objectFromLresult(answer, kAccessibleInterfaceId, 0, reinterpret_cast<void**>(&object)) != S_OK) {
+    return nullptr;
+  }
+  return object;
+}
+
 struct Fixture {
   Fixture() {
     host.RegisterWith(plugin.Entry());
@@ -131,33 +172,38 @@ TEST_CASE(CreateEmbedsTheCalendarAsAChildFillingTheRectangle) {
 // library; the first request loads it from the system folder, starting COM
 // on the thread where the host had not, and answers with the calendar.
 TEST_CASE(TheAccessibilityLibraryLoadsAtTheFirstRequestOnly) {
-  Fixture f;
-  REQUIRE(f.plugin.Loaded());
-  REQUIRE(Exec(f.plugin, 1, {"Rect1", "Create", ""}));
-  Pump();
-  CHECK(GetModuleHandleA("oleacc.dll") == nullptr);
-  const HWND control = ControlOf(f.rect1);
-  CHECK_EQ(SendMessageA(control, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_WINDOW)), 0);
-  CHECK(GetModuleHandleA("oleacc.dll") == nullptr);
-  const LRESULT answer = SendMessageA(control, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
-  CHECK(answer > 0);
-  HMODULE oleacc = GetModuleHandleA("oleacc.dll");
-  REQUIRE(oleacc != nullptr);
-  char path[MAX_PATH] = {}, system[MAX_PATH] = {};
-  GetModuleFileNameA(oleacc, path, MAX_PATH);
-  GetSystemDirectoryA(system, MAX_PATH);
-  CHECK_EQ(CharLowerA(path), std::string(CharLowerA(system)) + "\\oleacc.dll");
-  // The answer is the calendar's object.
-  using ObjectFromLresultFn = HRESULT(WINAPI*)(LRESULT, REFIID, WPARAM, void**);
-  auto objectFromLresult =
-      reinterpret_cast<ObjectFromLresultFn>(reinterpret_cast<void*>(GetProcAddress(oleacc, "ObjectFromLresult")));
-  REQUIRE(objectFromLresult != nullptr);
-  IAccessible* object = nullptr;
-  REQUIRE(objectFromLresult(answer, kAccessibleInterfaceId, 0, reinterpret_cast<void**>(&object)) == S_OK);
-  LONG children = 0;
-  CHECK(object->get_accChildCount(&children) == S_OK);
-  CHECK_EQ(children, 55);
-  object->Release();
+  REQUIRE(WaitUntilUnloaded());
+  {
+    Fixture f;
+    REQUIRE(f.plugin.Loaded());
+    REQUIRE(Exec(f.plugin, 1, {"Rect1", "Create", ""}));
+    Pump();
+    CHECK(GetModuleHandleA("oleacc.dll") == nullptr);
+    const HWND control = ControlOf(f.rect1);
+    CHECK_EQ(SendMessageA(control, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_WINDOW)), 0);
+    CHECK(GetModuleHandleA("oleacc.dll") == nullptr);
+    const LRESULT answer = SendMessageA(control, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    CHECK(answer > 0);
+    HMODULE oleacc = GetModuleHandleA("oleacc.dll");
+    REQUIRE(oleacc != nullptr);
+    char path[MAX_PATH] = {}, system[MAX_PATH] = {};
+    GetModuleFileNameA(oleacc, path, MAX_PATH);
+    GetSystemDirectoryA(system, MAX_PATH);
+    CHECK_EQ(CharLowerA(path), std::string(CharLowerA(system)) + "\\oleacc.dll");
+    // The answer is the calendar's object.
+    using ObjectFromLresultFn = HRESULT(WINAPI*)(LRESULT, REFIID, WPARAM, void**);
+    auto objectFromLresult =
+        reinterpret_cast<ObjectFromLresultFn>(reinterpret_cast<void*>(GetProcAddress(oleacc, "ObjectFromLresult")));
+    REQUIRE(objectFromLresult != nullptr);
+    IAccessible* object = nullptr;
+    REQUIRE(objectFromLresult(answer, kAccessibleInterfaceId, 0, reinterpret_cast<void**>(&object)) == S_OK);
+    LONG children = 0;
+    CHECK(object->get_accChildCount(&children) == S_OK);
+    CHECK_EQ(children, 55);
+    object->Release();
+  }
+  // The object held the library; it goes a moment after the object.
+  CHECK(WaitUntilUnloaded());
 }
 
 TEST_CASE(NamesAndHostAnswers) {
@@ -300,6 +346,76 @@ TEST_CASE(UnloadingWithLiveCalendarsLeavesNoWindowBehind) {
   CHECK(Exec(again, 1, {"Rect1", "Create", ""}));
   CHECK(CalendarOf(rect) != nullptr);
   again.Entry().message(2);
+}
+
+// A screen reader may hold the calendar's object after the host has sent
+// message 2 and unloaded the library: its calls, its Release included, find
+// our code still there and answer that the object is gone; the library goes
+// after the last Release. Loaded again meanwhile, it works as after a fresh
+// load.
+TEST_CASE(AClientsObjectKeepsTheLibraryUntilItsLastRelease) {
+  REQUIRE(WaitUntilUnloaded());
+  HostWindow window;
+  const HWND rect = window.AddRectangle("Rect1", 20, 20, 240, 220);
+  IAccessible* held = nullptr;
+  HMODULE first = nullptr;
+  {
+    LoadedPlugin plugin;
+    REQUIRE(plugin.Loaded());
+    first = plugin.Module();
+    TestHost host;
+    host.RegisterWith(plugin.Entry());
+    window.AnswerFor(host);
+    REQUIRE(Exec(plugin, 1, {"Rect1", "Create", ""}));
+    held = AccessibleOf(ControlOf(rect));
+    REQUIRE(held != nullptr);
+    CHECK(Exec(plugin, 1, {"Rect1", "Delete", ""}));
+    plugin.Entry().message(2);
+    plugin.Unload();
+  }
+  Sleep(500);
+  Pump();
+  CHECK(PluginLoaded() == first);
+  BSTR name = nullptr;
+  CHECK(held->get_accName(Child(CHILDID_SELF), &name) == CO_E_OBJNOTCONNECTED);
+  CHECK(name == nullptr);
+  LONG left = 0, top = 0, width = 0, height = 0;
+  CHECK(held->accLocation(&left, &top, &width, &height, Child(14)) == CO_E_OBJNOTCONNECTED);
+  CHECK(held->accDoDefaultAction(Child(1)) == CO_E_OBJNOTCONNECTED);
+
+  // Loaded again while the object holds it: the same image, whose state
+  // after message 2 serves a new registration and new calendars.
+  {
+    LoadedPlugin plugin;
+    REQUIRE(plugin.Loaded());
+    CHECK(plugin.Module() == first);
+    TestHost host;
+    host.RegisterWith(plugin.Entry());
+    window.AnswerFor(host);
+    REQUIRE(Exec(plugin, 1, {"Rect1", "Create", ""}));
+    REQUIRE(Exec(plugin, 10, {"Rect1", "Chosen", "Dates"}));
+    const HWND control = ControlOf(rect);
+    REQUIRE(control != nullptr);
+    UpdateWindow(control);
+    host.calls.clear();
+    const auto today = Today();
+    Click(control, DayPoint(control, today));
+    REQUIRE_EQ(host.calls.size(), 2u);
+    CHECK_EQ(host.calls[0].second, ShortDate(today));
+    IAccessible* again = AccessibleOf(control);
+    REQUIRE(again != nullptr);
+    LONG children = 0;
+    CHECK(again->get_accChildCount(&children) == S_OK);
+    CHECK_EQ(children, 55);
+    CHECK(held->get_accName(Child(CHILDID_SELF), &name) == CO_E_OBJNOTCONNECTED);
+    again->Release();
+    plugin.Entry().message(2);
+  }
+  Sleep(500);
+  Pump();
+  CHECK(PluginLoaded() == first);
+  CHECK_EQ(held->Release(), 0ul);
+  CHECK(WaitUntilUnloaded());
 }
 
 // Hidden windows too: a calendar's tooltip is a top-level popup.
