@@ -7,6 +7,8 @@
 #include <oleacc.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -416,6 +418,73 @@ TEST_CASE(AClientsObjectKeepsTheLibraryUntilItsLastRelease) {
   CHECK(PluginLoaded() == first);
   CHECK_EQ(held->Release(), 0ul);
   CHECK(WaitUntilUnloaded());
+}
+
+// The DPI the test gives the calendar's window, through the plug-in's
+// run-time lookup of GetDpiForWindow (Wine cannot move a window to a display
+// of another DPI).
+UINT gWindowDpi = 96;
+
+constexpr UINT kDpiChangedAfterParent = 0x02E3;  // WM_DPICHANGED_AFTERPARENT, Windows 10
+
+UINT WINAPI WindowDpiForTest(HWND) { return gWindowDpi; }
+
+FARPROC WINAPI GetProcAddressForTest(HMODULE module, LPCSTR name) {
+  if (reinterpret_cast<ULONG_PTR>(name) > 0xFFFF && std::strcmp(name, "GetDpiForWindow") == 0) {
+    return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&WindowDpiForTest));
+  }
+  return GetProcAddress(module, name);
+}
+
+RECT PartRect(HWND control, CalendarPart part) {
+  RECT r{};
+  CHECK(SendMessageA(control, kCalendarGetPartRect, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(&r)) != 0);
+  return r;
+}
+
+// A per-monitor-aware host moves the calendar to a display of another DPI:
+// the window is told (WM_DPICHANGED_AFTERPARENT), paints again, and lays
+// out for its new DPI; clicks at the points it then reports choose those
+// days.
+TEST_CASE(ADpiChangeLaysTheCalendarOutForTheNewDpi) {
+  REQUIRE(WaitUntilUnloaded());  // a fresh load, which looks the DPI query up anew
+  Fixture f;
+  REQUIRE(f.plugin.Loaded());
+  ImportPatch patch(f.plugin.Module(), "kernel32.dll", "GetProcAddress",
+                    reinterpret_cast<void*>(&GetProcAddressForTest));
+  REQUIRE(patch.Active());
+  gWindowDpi = 96;
+  const HWND rect = f.window.AddRectangle("Big", 0, 0, 520, 480);
+  REQUIRE(Exec(f.plugin, 1, {"Big", "Create", ""}));
+  REQUIRE(Exec(f.plugin, 10, {"Big", "", "Dates"}));
+  const HWND control = ControlOf(rect);
+  REQUIRE(control != nullptr);
+  UpdateWindow(control);
+  const RECT button96 = PartRect(control, CalendarPart::NextMonth);
+  const RECT year96 = PartRect(control, CalendarPart::Year);
+  const auto today = Today();
+  for (const UINT dpi : {144u, 192u, 96u}) {
+    SCOPE("dpi", dpi);
+    gWindowDpi = dpi;
+    ValidateRect(control, nullptr);
+    SendMessageA(control, kDpiChangedAfterParent, 0, 0);
+    RECT update{};
+    CHECK(GetUpdateRect(control, &update, FALSE));
+    UpdateWindow(control);
+    const RECT button = PartRect(control, CalendarPart::NextMonth);
+    const RECT yearText = PartRect(control, CalendarPart::Year);
+    const auto scaled = [dpi](LONG pixels) { return MulDiv(pixels, static_cast<int>(dpi), 96); };
+    CHECK(std::abs((button.right - button.left) - scaled(button96.right - button96.left)) <= 2);
+    CHECK(std::abs((yearText.bottom - yearText.top) - scaled(year96.bottom - year96.top)) <= 3);
+    CHECK(std::abs((yearText.right - yearText.left) - scaled(year96.right - year96.left)) <= 4);
+    for (const unsigned d : {1u, 15u, 28u}) {
+      const auto date = today.year() / today.month() / std::chrono::day(d);
+      f.host.calls.clear();
+      Click(control, DayPoint(control, date));
+      REQUIRE_EQ(f.host.calls.size(), 1u);
+      CHECK_EQ(f.host.calls[0].second, ShortDate(date));
+    }
+  }
 }
 
 // Hidden windows too: a calendar's tooltip is a top-level popup.
