@@ -19,11 +19,13 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "BenchSupport.h"
 #include "monthcal/MonthCalendarControl_win.h"
+#include "support/LocalizationFileBesideHost.h"
 
 using namespace orbidate;
 using namespace orbidate::bench;
@@ -183,32 +185,23 @@ void CompareEvents(EmbeddedPlugin& plugin) {
   plugin.Delete(kBenchRectangle);
 }
 
-// Orbidate.loc beside this program, the host's executable, while it lives.
-class EnglishFile {
- public:
-  EnglishFile() {
-    char buffer[MAX_PATH];
-    GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-    folder_ = buffer;
-    folder_.resize(folder_.find_last_of("\\/") + 1);
-    Remove();
-  }
-  ~EnglishFile() { Remove(); }
-  bool Put() const { return CopyFileA((folder_ + "bench-en.loc").c_str(), Path().c_str(), FALSE) != FALSE; }
-  void Remove() const { DeleteFileA(Path().c_str()); }
-
- private:
-  std::string Path() const { return folder_ + "Orbidate.loc"; }
-  std::string folder_;
-};
+// The English translation, copied beside this program at build time.
+std::string EnglishText() {
+  char buffer[MAX_PATH];
+  GetModuleFileNameA(nullptr, buffer, MAX_PATH);
+  std::string path = buffer;
+  path.resize(path.find_last_of("\\/") + 1);
+  std::ifstream in(path + "bench-en.loc", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 void CompareRegistration(EmbeddedPlugin& plugin) {
-  EnglishFile english;
-  if (!english.Put()) {
+  const std::string english = EnglishText();
+  if (english.empty()) {
     std::printf("registration: bench-en.loc is missing beside the program\n");
     return;
   }
-  english.Remove();
+  const wintest::LocalizationFileBesideHost file;
   wintest::TestHost& host = plugin.Host();
   auto registerOnce = [&] {
     host.addActions.clear();
@@ -216,15 +209,14 @@ void CompareRegistration(EmbeddedPlugin& plugin) {
                                            wintest::TestHost::SetVarCallback());
   };
   const std::vector<Contender> contenders = {
-      {"no file", registerOnce, [&] { english.Remove(); }},
-      {"English", registerOnce, [&] { english.Put(); }},
+      {"no file", registerOnce, [&] { DeleteFileA(file.Path().c_str()); }},
+      {"English", registerOnce, [&] { file.Write(english); }},
   };
   const Rounds rounds = TimeRounds(contenders, {3, 9, 10});
   const std::string firstHint = host.addActions.size() > 1 ? host.addActions[1].hint : "";
   std::printf(
       "registration (%zu HostAddAction calls): no file %.0f us, English file %.0f us = %s (first hint: \"%.30s\")\n",
       host.addActions.size(), rounds.Median(0), rounds.Median(1), Times(rounds.Ratio(1, 0)).c_str(), firstHint.c_str());
-  english.Remove();
 }
 
 void CompareMemory(EmbeddedPlugin& plugin) {

@@ -24,6 +24,9 @@ namespace {
 // calendar: runs are kept from paint to paint); more draw the runs.
 constexpr std::size_t kRunCharacters = 160;
 constexpr std::size_t kRunTexts = 96;
+// Fonts, brushes and pens one paint of a calendar uses, with room to spare:
+// a paint that uses another (a selected day's fill) notes it without growing.
+constexpr std::size_t kObjectsPerPaint = 16;
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -38,6 +41,8 @@ void GdiCanvas::Begin(HDC dc) {
     run.advances.reserve(2 * kRunCharacters);
   }
   runBoxes_.reserve(kRunTexts);
+  used_.reserve(kObjectsPerPaint);
+  kept_.reserve(kObjectsPerPaint);
   dc_ = dc;
   savedFont_ = selectedFont_ = GetCurrentObject(dc, OBJ_FONT);
   savedBrush_ = selectedBrush_ = GetCurrentObject(dc, OBJ_BRUSH);

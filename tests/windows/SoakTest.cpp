@@ -1,8 +1,7 @@
 // A short soak: the long runs of the benchmark (bench/SoakBench.cpp) cut to a
-// few hundred cycles, held to bounds on what may grow. Windows and the
-// plug-in's GDI objects return exactly to where they were, its heap blocks
-// within a few;
-// private bytes may move by what Wine caches for itself while the first
+// few hundred cycles, held to bounds on what may grow. Windows, the
+// plug-in's GDI objects and its heap blocks return exactly to where they
+// were; private bytes may move by what Wine caches for itself while the first
 // hundred editors open (some 200 KB in 32 bits, 650 KB in 64, the same after
 // a thousand), far less than a leak of kilobytes a cycle would add.
 #include <windows.h>
@@ -18,17 +17,13 @@ using namespace orbidate::wintest;
 namespace {
 
 constexpr long long kPrivateBytesLimit = 1024 * 1024;
-constexpr long long kHeapBlocksBound = 4;
 
 void CheckNoGrowth(const SoakPhase& phase, long long privateBytesBound) {
   std::printf("  %s\n", phase.Describe().c_str());
   SCOPE("phase", phase.what);
   CHECK_EQ(phase.WindowsGrowth(), 0);
   CHECK_EQ(phase.GdiObjectsGrowth(), 0LL);
-  // A few blocks made once for a calendar late in its life may stay until it
-  // goes (the day-choice phase keeps one of 32 bytes, whatever the number of
-  // cycles); a leak per cycle would add hundreds.
-  CHECK(phase.HeapBlocksGrowth() <= kHeapBlocksBound);
+  CHECK_EQ(phase.HeapBlocksGrowth(), 0LL);
   CHECK(phase.before.privateBytes > 0);
   if (privateBytesBound >= 0) CHECK(phase.PrivateBytesGrowth() <= privateBytesBound);
 }
