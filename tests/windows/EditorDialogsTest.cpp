@@ -554,11 +554,18 @@ static BOOL CALLBACK CollectChild(HWND window, LPARAM list) {
 // row of a grid can be scrolled into view. Run at 96, 144 and 192 dpi.
 TEST_CASE(DialogsKeepTheirLayoutAtEveryDpi) {
   Session session;
-  const struct {
+  struct Case {
     std::int32_t action;
     std::vector<std::string> slots;
     LONG width, height;
-  } cases[] = {{7, {"R", "1,2,3", "4,5,6", "Vertical"}, 524, 334}, {1, {"Cal", "Create", "Mo|Tu"}, 524, 428}};
+  };
+  // Every editor: each shows its own field group and rows.
+  std::vector<Case> cases = {{7, {"R", "1,2,3", "4,5,6", "Vertical"}, 524, 334},
+                             {1, {"Cal", "Create", "Mo|Tu"}, 524, 428},
+                             {2, {"Cal", "Jan|Feb"}, 524, 428}};
+  for (std::int32_t action = 3; action <= 20; ++action) {
+    if (action != 7) cases.push_back({action, {"R", "x", "y", "z"}, 524, 334});
+  }
   for (const auto& c : cases) {
     SCOPE("action", c.action);
     Slots slots(c.slots);
@@ -639,7 +646,7 @@ TEST_CASE(DialogsKeepTheirLayoutAtEveryDpi) {
         CHECK((rows - info.nPos) * forms::kGridRowPitch <= inside.bottom);
         CHECK(rows == 7 || rows == 12);
       }
-      MaybeScreenshot(dialog, ("dpi-action" + std::to_string(c.action)).c_str());
+      if (c.action <= 2 || c.action == 7) MaybeScreenshot(dialog, ("dpi-action" + std::to_string(c.action)).c_str());
       Press(ButtonNamed(dialog, "Cancel"));
     });
     CHECK(!session.Edit(c.action, slots));
