@@ -420,10 +420,12 @@ TEST_CASE(AClientsObjectKeepsTheLibraryUntilItsLastRelease) {
   CHECK(WaitUntilUnloaded());
 }
 
-// The DPI the test gives the calendar's window, through the plug-in's
-// run-time lookup of GetDpiForWindow (Wine cannot move a window to a display
-// of another DPI).
+// The DPI the test gives the calendar's window (Wine cannot move a window to
+// a display of another DPI): through the plug-in's run-time lookup of
+// GetDpiForWindow, or, playing a system without that call, through the
+// screen's LOGPIXELSY that the plug-in then asks GetDeviceCaps for.
 UINT gWindowDpi = 96;
+bool gSystemHasGetDpiForWindow = true;
 
 constexpr UINT kDpiChangedAfterParent = 0x02E3;  // WM_DPICHANGED_AFTERPARENT, Windows 10
 
@@ -431,9 +433,14 @@ UINT WINAPI WindowDpiForTest(HWND) { return gWindowDpi; }
 
 FARPROC WINAPI GetProcAddressForTest(HMODULE module, LPCSTR name) {
   if (reinterpret_cast<ULONG_PTR>(name) > 0xFFFF && std::strcmp(name, "GetDpiForWindow") == 0) {
-    return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&WindowDpiForTest));
+    return gSystemHasGetDpiForWindow ? reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&WindowDpiForTest)) : nullptr;
   }
   return GetProcAddress(module, name);
+}
+
+int WINAPI GetDeviceCapsForTest(HDC dc, int index) {
+  if (!gSystemHasGetDpiForWindow && (index == LOGPIXELSX || index == LOGPIXELSY)) return static_cast<int>(gWindowDpi);
+  return GetDeviceCaps(dc, index);
 }
 
 RECT PartRect(HWND control, CalendarPart part) {
@@ -445,15 +452,19 @@ RECT PartRect(HWND control, CalendarPart part) {
 // A per-monitor-aware host moves the calendar to a display of another DPI:
 // the window is told (WM_DPICHANGED_AFTERPARENT), paints again, and lays
 // out for its new DPI; clicks at the points it then reports choose those
-// days.
-TEST_CASE(ADpiChangeLaysTheCalendarOutForTheNewDpi) {
+// days. Where the system has no GetDpiForWindow (Windows 7 and older), the
+// screen's DPI holds.
+void CheckDpiChanges(bool systemHasGetDpiForWindow) {
   REQUIRE(WaitUntilUnloaded());  // a fresh load, which looks the DPI query up anew
+  gSystemHasGetDpiForWindow = systemHasGetDpiForWindow;
+  gWindowDpi = 96;
   Fixture f;
   REQUIRE(f.plugin.Loaded());
-  ImportPatch patch(f.plugin.Module(), "kernel32.dll", "GetProcAddress",
-                    reinterpret_cast<void*>(&GetProcAddressForTest));
-  REQUIRE(patch.Active());
-  gWindowDpi = 96;
+  ImportPatch lookup(f.plugin.Module(), "kernel32.dll", "GetProcAddress",
+                     reinterpret_cast<void*>(&GetProcAddressForTest));
+  ImportPatch screen(f.plugin.Module(), "gdi32.dll", "GetDeviceCaps", reinterpret_cast<void*>(&GetDeviceCapsForTest));
+  REQUIRE(lookup.Active());
+  REQUIRE(screen.Active());
   const HWND rect = f.window.AddRectangle("Big", 0, 0, 520, 480);
   REQUIRE(Exec(f.plugin, 1, {"Big", "Create", ""}));
   REQUIRE(Exec(f.plugin, 10, {"Big", "", "Dates"}));
@@ -486,6 +497,10 @@ TEST_CASE(ADpiChangeLaysTheCalendarOutForTheNewDpi) {
     }
   }
 }
+
+TEST_CASE(ADpiChangeLaysTheCalendarOutForTheWindowsNewDpi) { CheckDpiChanges(true); }
+
+TEST_CASE(WithoutGetDpiForWindowTheScreensDpiHolds) { CheckDpiChanges(false); }
 
 // Hidden windows too: a calendar's tooltip is a top-level popup.
 int CountAllThreadWindows() {
