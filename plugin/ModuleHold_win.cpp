@@ -12,7 +12,7 @@ constexpr DWORD kSettleMilliseconds = 200;
 class SpinLock {
  public:
   SpinLock() noexcept {
-    while (InterlockedExchange(&locked_, 1) != 0) Sleep(0);
+    while (InterlockedExchange(&locked_, 1) != 0) Sleep(1);  // lets a holder of lower priority run
   }
   ~SpinLock() { InterlockedExchange(&locked_, 0); }
   SpinLock(const SpinLock&) = delete;
