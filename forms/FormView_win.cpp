@@ -259,7 +259,9 @@ void Win32View::CreateControl(int index) {
   switch (c.kind()) {
     case Kind::Panel:
       containers_.push_back(std::make_unique<ContainerWindow>(*this, index));
-      window = containers_.back()->Create(WS_EX_CONTROLPARENT, "", WS_CHILD | WS_CLIPCHILDREN | shown,
+      // Clipped by its siblings: a control in front of a group (a grid over
+      // the lower part of its caption row) is not painted over by it.
+      window = containers_.back()->Create(WS_EX_CONTROLPARENT, "", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | shown,
                                           RECT{c.left, c.top, c.left + c.width, c.top + c.height}, parent, id);
       break;
     case Kind::LabeledEdit:
@@ -287,6 +289,8 @@ void Win32View::CreateControl(int index) {
     case Kind::StringGrid:
       grids_.push_back(std::make_unique<StringGrid>(form_, index, fonts_, canvas_));
       window = grids_.back()->Create(parent, id);
+      // In front of its caption row, whose lower part it covers.
+      if (window != nullptr) RaiseOverOverlapping(window);
       break;
     default: return;  // painted by its container
   }

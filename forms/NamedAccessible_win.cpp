@@ -4,8 +4,10 @@
 #include <oleacc.h>
 
 #include <new>
+#include <utility>
 
 #include "plugin/Boundary.h"
+#include "plugin/ModuleHold_win.h"
 #include "plugin/OleaccLibrary_win.h"
 
 namespace orbidate::forms {
@@ -89,6 +91,7 @@ class NamedAccessible final : public IAccessible {
     return library != nullptr ? library->sysAllocStringLen(text.data(), static_cast<UINT>(text.size())) : nullptr;
   }
 
+  ModuleHold hold_;  // our code stays while a client holds the object
   LONG references_ = 1;
   IAccessible* inner_;
   std::wstring name_;
@@ -97,13 +100,14 @@ class NamedAccessible final : public IAccessible {
 LRESULT AnswerGetObject(HWND control, WPARAM wParam, LPARAM lParam, const std::wstring& name) {
   const OleaccLibrary* library = LoadOleacc();
   if (library == nullptr) return DefSubclassProc(control, WM_GETOBJECT, wParam, lParam);
+  std::wstring copy = name;  // may throw: before anything is held
   IAccessible* inner = nullptr;
   if (FAILED(library->createStdAccessibleObject(control, OBJID_CLIENT, kAccessibleInterfaceId,
                                                 reinterpret_cast<void**>(&inner))) ||
       inner == nullptr) {
     return DefSubclassProc(control, WM_GETOBJECT, wParam, lParam);
   }
-  auto* named = new (std::nothrow) NamedAccessible(inner, name);
+  auto* named = new (std::nothrow) NamedAccessible(inner, std::move(copy));
   if (named == nullptr) {
     inner->Release();
     return DefSubclassProc(control, WM_GETOBJECT, wParam, lParam);

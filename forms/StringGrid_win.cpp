@@ -27,9 +27,10 @@ bool StringGrid::EnsureClass() {
 HWND StringGrid::Create(HWND parent, HMENU id) {
   const Control& c = Cells();
   const DWORD shown = c.visible ? WS_VISIBLE : 0;
-  HWND window = CreateAttached(WS_EX_CLIENTEDGE, kGridClass, "",
-                               WS_CHILD | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN | shown, c.left, c.top,
-                               c.width, c.height, parent, id);
+  HWND window =
+      CreateAttached(WS_EX_CLIENTEDGE, kGridClass, "",
+                     WS_CHILD | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | shown,
+                     c.left, c.top, c.width, c.height, parent, id);
   if (window != nullptr) Sync();
   return window;
 }

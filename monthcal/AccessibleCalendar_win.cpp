@@ -114,6 +114,7 @@ class ChildEnumeration final : public IEnumVARIANT {
 
  private:
   ~ChildEnumeration() = default;
+  ModuleHold hold_;
   LONG references_ = 1;
   std::vector<int> ids_;
   std::size_t next_;

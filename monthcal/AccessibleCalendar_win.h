@@ -2,7 +2,9 @@
 // Every call builds the tree afresh from the source (the calendar window),
 // so the answers always match what is drawn. The object is reference
 // counted and may outlive the window: a client can hold it after the window
-// has gone, and is then answered CO_E_OBJNOTCONNECTED.
+// has gone, and is then answered CO_E_OBJNOTCONNECTED; it keeps the
+// plug-in's code loaded until its last Release (ModuleHold), also when the
+// host has unloaded the library meanwhile.
 #pragma once
 
 #include <oleacc.h>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "monthcal/CalendarAccessibleTree.h"
+#include "plugin/ModuleHold_win.h"
 #include "plugin/OleaccLibrary_win.h"
 
 namespace orbidate {
@@ -83,6 +86,7 @@ class AccessibleCalendar final : public IAccessible {
   HRESULT WithTree(Body&& body);
   HRESULT Text(const std::string& text, BSTR* out) const;
 
+  ModuleHold hold_;  // our code stays while a client holds the object
   LONG references_ = 1;
   AccessibleCalendarSource* source_;
   const OleaccLibrary& library_;

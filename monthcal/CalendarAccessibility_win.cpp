@@ -64,6 +64,10 @@ LRESULT CalendarAccessibility::OnGetObject(WPARAM wParam, LPARAM lParam) {
 
 void CalendarAccessibility::OnWindowGone() {
   if (object_ == nullptr) return;
+  // Clients in other processes reach the object through stubs that hold it;
+  // they are cut now, so the object (and our module with it) need not wait
+  // for a client that may never let go.
+  if (const OleaccLibrary* library = LoadOleacc()) library->coDisconnectObject(object_, 0);
   object_->Disconnect();
   object_->Release();
   object_ = nullptr;

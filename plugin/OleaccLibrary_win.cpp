@@ -21,7 +21,8 @@ OleaccLibrary Load() {
   const bool complete = Resolve(oleacc, "LresultFromObject", library.lresultFromObject) &&
                         Resolve(oleacc, "CreateStdAccessibleObject", library.createStdAccessibleObject) &&
                         Resolve(oleaut, "SysAllocStringLen", library.sysAllocStringLen) &&
-                        Resolve(ole, "CoInitializeEx", library.coInitializeEx);
+                        Resolve(ole, "CoInitializeEx", library.coInitializeEx) &&
+                        Resolve(ole, "CoDisconnectObject", library.coDisconnectObject);
   if (!complete) return {};
   return library;
 }

@@ -19,6 +19,7 @@ struct OleaccLibrary {
   HRESULT(WINAPI* createStdAccessibleObject)(HWND, LONG, REFIID, void**) = nullptr;
   BSTR(WINAPI* sysAllocStringLen)(const OLECHAR*, UINT) = nullptr;
   HRESULT(WINAPI* coInitializeEx)(LPVOID, DWORD) = nullptr;
+  HRESULT(WINAPI* coDisconnectObject)(LPUNKNOWN, DWORD) = nullptr;
 };
 
 // Null when the libraries cannot be loaded; loaded once, kept for the life

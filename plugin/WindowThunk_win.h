@@ -15,6 +15,8 @@
 // as the outer object's too, so that the outer object is not released under
 // a handler of the inner window either.
 //
+// The thunk counts the windows of ours alive (ModuleHold_win.h).
+//
 // Window classes are registered under our own module (EnsureWindowClass:
 // one left behind by an earlier load of the library is replaced, ours are
 // unregistered when the library is unloaded).
@@ -23,6 +25,7 @@
 #include <windows.h>
 
 #include "plugin/Boundary.h"
+#include "plugin/ModuleHold_win.h"
 #include "plugin/ModuleInstance_win.h"
 
 namespace orbidate {
@@ -110,17 +113,20 @@ class WindowThunk : public MessageDepth {
         if (created != nullptr) {
           created->hwnd_ = hwnd;
           SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+          WindowOfOursMade();
         }
       }
       T* self = reinterpret_cast<T*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
       if (self == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
       self->Enter();
       const LRESULT result = self->HandleMessage(message, wParam, lParam);
-      if (message == WM_NCDESTROY) {
+      const bool gone = message == WM_NCDESTROY;
+      if (gone) {
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
         self->hwnd_ = nullptr;
       }
       self->Leave();  // may delete self
+      if (gone) WindowOfOursGone();
       return result;
     });
   }

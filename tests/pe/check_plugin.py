@@ -2,7 +2,8 @@
 """Checks the built plug-in file the way a host and a loader see it.
 
 Exactly the eight entry points exported by their plain names; imports from
-Windows system DLLs only (nothing of the MinGW runtime); ASLR, DEP and no-SEH
+Windows system DLLs only (nothing of the MinGW runtime), none of the
+functions newer than Windows XP; ASLR, DEP and no-SEH
 in DllCharacteristics; relocations present; a VERSIONINFO resource; no build
 timestamp. On a 32-bit file, the disassembly of each entry point shows the
 callee popping exactly its stack arguments (4 bytes for nbInitPlugIn and
@@ -23,6 +24,17 @@ SYSTEM_DLLS = {
     "kernel32.dll", "user32.dll", "gdi32.dll", "comdlg32.dll", "comctl32.dll",
     "advapi32.dll", "msvcrt.dll", "shell32.dll", "ole32.dll", "uxtheme.dll",
     "msimg32.dll", "version.dll",
+}
+# Functions that Windows XP or 7 lack and that code like ours could reach
+# for: the plug-in resolves them at run time where it uses them, so that
+# older hosts still load it.
+NEWER_THAN_XP = {
+    "GetDpiForWindow", "GetDpiForSystem", "GetSystemMetricsForDpi", "AdjustWindowRectExForDpi",
+    "SystemParametersInfoForDpi", "EnableNonClientDpiScaling", "SetThreadDpiAwarenessContext",
+    "SetProcessDpiAwarenessContext", "GetDpiForMonitor", "SetProcessDPIAware", "IsProcessDPIAware",
+    "AcquireSRWLockExclusive", "AcquireSRWLockShared", "InitializeSRWLock", "InitOnceExecuteOnce",
+    "InitializeConditionVariable", "SleepConditionVariableCS", "GetTickCount64", "CreateEventExW",
+    "CreateEventExA", "FlsAlloc", "SetDefaultDllDirectories", "AddDllDirectory",
 }
 DYNAMIC_BASE, NX_COMPAT, NO_SEH = 0x40, 0x100, 0x400
 
@@ -59,6 +71,9 @@ def main(path):
     check(exports == sorted(ENTRY_POINTS), "exports exactly the eight entry points: %s" % exports)
     imports = sorted(entry.dll.decode().lower() for entry in pe.DIRECTORY_ENTRY_IMPORT)
     check(set(imports) <= SYSTEM_DLLS, "imports system DLLs only: %s" % imports)
+    functions = {i.name.decode() for entry in pe.DIRECTORY_ENTRY_IMPORT for i in entry.imports if i.name}
+    newer = sorted(functions & NEWER_THAN_XP)
+    check(not newer, "imports nothing Windows XP lacks: %s" % (newer or "none of the newer functions"))
     flags = pe.OPTIONAL_HEADER.DllCharacteristics
     is32 = pe.FILE_HEADER.Machine == pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_I386"]
     wanted = DYNAMIC_BASE | NX_COMPAT | (NO_SEH if is32 else 0)

@@ -7,6 +7,8 @@
 #include <oleacc.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -88,6 +90,47 @@ std::string ShortDate(std::chrono::year_month_day date) {
   return buffer;
 }
 
+// The plug-in's module if it is loaded in this process.
+HMODULE PluginLoaded() {
+  const std::string path = PluginPath();
+  return GetModuleHandleA(path.substr(path.find_last_of("\\/") + 1).c_str());
+}
+
+// Waits until the plug-in's module is gone from the process (an object a
+// client held may keep it a moment after its last Release); false if it
+// stays.
+bool WaitUntilUnloaded() {
+  for (int i = 0; i < 250 && PluginLoaded() != nullptr; ++i) {
+    Pump();
+    Sleep(20);
+  }
+  return PluginLoaded() == nullptr;
+}
+
+VARIANT Child(LONG id) {
+  VARIANT v{};
+  v.vt = VT_I4;
+  v.lVal = id;
+  return v;
+}
+
+// The calendar's object as a client in this process gets it (the
+// accessibility library is not linked: the plug-in loads it at the first
+// request).
+IAccessible* AccessibleOf(HWND control) {
+  const LRESULT answer = SendMessageA(control, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+  using ObjectFromLresultFn = HRESULT(WINAPI*)(LRESULT, REFIID, WPARAM, void**);
+  HMODULE oleacc = GetModuleHandleA("oleacc.dll");
+  auto objectFromLresult = reinterpret_cast<ObjectFromLresultFn>(
+      reinterpret_cast<void*>(oleacc != nullptr ? GetProcAddress(oleacc, "ObjectFromLresult") : nullptr));
+  IAccessible* object = nullptr;
+  if (answer <= 0 || objectFromLresult == nullptr ||
+      objectFromLresult(answer, kAccessibleInterfaceId, 0, reinterpret_cast<void**>(&object)) != S_OK) {
+    return nullptr;
+  }
+  return object;
+}
+
 struct Fixture {
   Fixture() {
     host.RegisterWith(plugin.Entry());
@@ -131,33 +174,38 @@ TEST_CASE(CreateEmbedsTheCalendarAsAChildFillingTheRectangle) {
 // library; the first request loads it from the system folder, starting COM
 // on the thread where the host had not, and answers with the calendar.
 TEST_CASE(TheAccessibilityLibraryLoadsAtTheFirstRequestOnly) {
-  Fixture f;
-  REQUIRE(f.plugin.Loaded());
-  REQUIRE(Exec(f.plugin, 1, {"Rect1", "Create", ""}));
-  Pump();
-  CHECK(GetModuleHandleA("oleacc.dll") == nullptr);
-  const HWND control = ControlOf(f.rect1);
-  CHECK_EQ(SendMessageA(control, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_WINDOW)), 0);
-  CHECK(GetModuleHandleA("oleacc.dll") == nullptr);
-  const LRESULT answer = SendMessageA(control, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
-  CHECK(answer > 0);
-  HMODULE oleacc = GetModuleHandleA("oleacc.dll");
-  REQUIRE(oleacc != nullptr);
-  char path[MAX_PATH] = {}, system[MAX_PATH] = {};
-  GetModuleFileNameA(oleacc, path, MAX_PATH);
-  GetSystemDirectoryA(system, MAX_PATH);
-  CHECK_EQ(CharLowerA(path), std::string(CharLowerA(system)) + "\\oleacc.dll");
-  // The answer is the calendar's object.
-  using ObjectFromLresultFn = HRESULT(WINAPI*)(LRESULT, REFIID, WPARAM, void**);
-  auto objectFromLresult =
-      reinterpret_cast<ObjectFromLresultFn>(reinterpret_cast<void*>(GetProcAddress(oleacc, "ObjectFromLresult")));
-  REQUIRE(objectFromLresult != nullptr);
-  IAccessible* object = nullptr;
-  REQUIRE(objectFromLresult(answer, kAccessibleInterfaceId, 0, reinterpret_cast<void**>(&object)) == S_OK);
-  LONG children = 0;
-  CHECK(object->get_accChildCount(&children) == S_OK);
-  CHECK_EQ(children, 55);
-  object->Release();
+  REQUIRE(WaitUntilUnloaded());
+  {
+    Fixture f;
+    REQUIRE(f.plugin.Loaded());
+    REQUIRE(Exec(f.plugin, 1, {"Rect1", "Create", ""}));
+    Pump();
+    CHECK(GetModuleHandleA("oleacc.dll") == nullptr);
+    const HWND control = ControlOf(f.rect1);
+    CHECK_EQ(SendMessageA(control, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_WINDOW)), 0);
+    CHECK(GetModuleHandleA("oleacc.dll") == nullptr);
+    const LRESULT answer = SendMessageA(control, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    CHECK(answer > 0);
+    HMODULE oleacc = GetModuleHandleA("oleacc.dll");
+    REQUIRE(oleacc != nullptr);
+    char path[MAX_PATH] = {}, system[MAX_PATH] = {};
+    GetModuleFileNameA(oleacc, path, MAX_PATH);
+    GetSystemDirectoryA(system, MAX_PATH);
+    CHECK_EQ(CharLowerA(path), std::string(CharLowerA(system)) + "\\oleacc.dll");
+    // The answer is the calendar's object.
+    using ObjectFromLresultFn = HRESULT(WINAPI*)(LRESULT, REFIID, WPARAM, void**);
+    auto objectFromLresult =
+        reinterpret_cast<ObjectFromLresultFn>(reinterpret_cast<void*>(GetProcAddress(oleacc, "ObjectFromLresult")));
+    REQUIRE(objectFromLresult != nullptr);
+    IAccessible* object = nullptr;
+    REQUIRE(objectFromLresult(answer, kAccessibleInterfaceId, 0, reinterpret_cast<void**>(&object)) == S_OK);
+    LONG children = 0;
+    CHECK(object->get_accChildCount(&children) == S_OK);
+    CHECK_EQ(children, 55);
+    object->Release();
+  }
+  // The object held the library; it goes a moment after the object.
+  CHECK(WaitUntilUnloaded());
 }
 
 TEST_CASE(NamesAndHostAnswers) {
@@ -301,6 +349,158 @@ TEST_CASE(UnloadingWithLiveCalendarsLeavesNoWindowBehind) {
   CHECK(CalendarOf(rect) != nullptr);
   again.Entry().message(2);
 }
+
+// A screen reader may hold the calendar's object after the host has sent
+// message 2 and unloaded the library: its calls, its Release included, find
+// our code still there and answer that the object is gone; the library goes
+// after the last Release. Loaded again meanwhile, it works as after a fresh
+// load.
+TEST_CASE(AClientsObjectKeepsTheLibraryUntilItsLastRelease) {
+  REQUIRE(WaitUntilUnloaded());
+  HostWindow window;
+  const HWND rect = window.AddRectangle("Rect1", 20, 20, 240, 220);
+  IAccessible* held = nullptr;
+  HMODULE first = nullptr;
+  {
+    LoadedPlugin plugin;
+    REQUIRE(plugin.Loaded());
+    first = plugin.Module();
+    TestHost host;
+    host.RegisterWith(plugin.Entry());
+    window.AnswerFor(host);
+    REQUIRE(Exec(plugin, 1, {"Rect1", "Create", ""}));
+    held = AccessibleOf(ControlOf(rect));
+    REQUIRE(held != nullptr);
+    CHECK(Exec(plugin, 1, {"Rect1", "Delete", ""}));
+    plugin.Entry().message(2);
+    plugin.Unload();
+  }
+  Sleep(500);
+  Pump();
+  CHECK(PluginLoaded() == first);
+  BSTR name = nullptr;
+  CHECK(held->get_accName(Child(CHILDID_SELF), &name) == CO_E_OBJNOTCONNECTED);
+  CHECK(name == nullptr);
+  LONG left = 0, top = 0, width = 0, height = 0;
+  CHECK(held->accLocation(&left, &top, &width, &height, Child(14)) == CO_E_OBJNOTCONNECTED);
+  CHECK(held->accDoDefaultAction(Child(1)) == CO_E_OBJNOTCONNECTED);
+
+  // Loaded again while the object holds it: the same image, whose state
+  // after message 2 serves a new registration and new calendars.
+  {
+    LoadedPlugin plugin;
+    REQUIRE(plugin.Loaded());
+    CHECK(plugin.Module() == first);
+    TestHost host;
+    host.RegisterWith(plugin.Entry());
+    window.AnswerFor(host);
+    REQUIRE(Exec(plugin, 1, {"Rect1", "Create", ""}));
+    REQUIRE(Exec(plugin, 10, {"Rect1", "Chosen", "Dates"}));
+    const HWND control = ControlOf(rect);
+    REQUIRE(control != nullptr);
+    UpdateWindow(control);
+    host.calls.clear();
+    const auto today = Today();
+    Click(control, DayPoint(control, today));
+    REQUIRE_EQ(host.calls.size(), 2u);
+    CHECK_EQ(host.calls[0].second, ShortDate(today));
+    IAccessible* again = AccessibleOf(control);
+    REQUIRE(again != nullptr);
+    LONG children = 0;
+    CHECK(again->get_accChildCount(&children) == S_OK);
+    CHECK_EQ(children, 55);
+    CHECK(held->get_accName(Child(CHILDID_SELF), &name) == CO_E_OBJNOTCONNECTED);
+    again->Release();
+    plugin.Entry().message(2);
+  }
+  Sleep(500);
+  Pump();
+  CHECK(PluginLoaded() == first);
+  CHECK_EQ(held->Release(), 0ul);
+  CHECK(WaitUntilUnloaded());
+}
+
+// The DPI the test gives the calendar's window (Wine cannot move a window to
+// a display of another DPI): through the plug-in's run-time lookup of
+// GetDpiForWindow, or, playing a system without that call, through the
+// screen's LOGPIXELSY that the plug-in then asks GetDeviceCaps for.
+UINT gWindowDpi = 96;
+bool gSystemHasGetDpiForWindow = true;
+
+constexpr UINT kDpiChangedAfterParent = 0x02E3;  // WM_DPICHANGED_AFTERPARENT, Windows 10
+
+UINT WINAPI WindowDpiForTest(HWND) { return gWindowDpi; }
+
+FARPROC WINAPI GetProcAddressForTest(HMODULE module, LPCSTR name) {
+  if (reinterpret_cast<ULONG_PTR>(name) > 0xFFFF && std::strcmp(name, "GetDpiForWindow") == 0) {
+    return gSystemHasGetDpiForWindow ? reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&WindowDpiForTest)) : nullptr;
+  }
+  return GetProcAddress(module, name);
+}
+
+int WINAPI GetDeviceCapsForTest(HDC dc, int index) {
+  if (!gSystemHasGetDpiForWindow && (index == LOGPIXELSX || index == LOGPIXELSY)) return static_cast<int>(gWindowDpi);
+  return GetDeviceCaps(dc, index);
+}
+
+RECT PartRect(HWND control, CalendarPart part) {
+  RECT r{};
+  CHECK(SendMessageA(control, kCalendarGetPartRect, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(&r)) != 0);
+  return r;
+}
+
+// A per-monitor-aware host moves the calendar to a display of another DPI:
+// the window is told (WM_DPICHANGED_AFTERPARENT), paints again, and lays
+// out for its new DPI; clicks at the points it then reports choose those
+// days. Where the system has no GetDpiForWindow (Windows 7 and older), the
+// screen's DPI holds.
+void CheckDpiChanges(bool systemHasGetDpiForWindow) {
+  REQUIRE(WaitUntilUnloaded());  // a fresh load, which looks the DPI query up anew
+  gSystemHasGetDpiForWindow = systemHasGetDpiForWindow;
+  gWindowDpi = 96;
+  Fixture f;
+  REQUIRE(f.plugin.Loaded());
+  ImportPatch lookup(f.plugin.Module(), "kernel32.dll", "GetProcAddress",
+                     reinterpret_cast<void*>(&GetProcAddressForTest));
+  ImportPatch screen(f.plugin.Module(), "gdi32.dll", "GetDeviceCaps", reinterpret_cast<void*>(&GetDeviceCapsForTest));
+  REQUIRE(lookup.Active());
+  REQUIRE(screen.Active());
+  const HWND rect = f.window.AddRectangle("Big", 0, 0, 520, 480);
+  REQUIRE(Exec(f.plugin, 1, {"Big", "Create", ""}));
+  REQUIRE(Exec(f.plugin, 10, {"Big", "", "Dates"}));
+  const HWND control = ControlOf(rect);
+  REQUIRE(control != nullptr);
+  UpdateWindow(control);
+  const RECT button96 = PartRect(control, CalendarPart::NextMonth);
+  const RECT year96 = PartRect(control, CalendarPart::Year);
+  const auto today = Today();
+  for (const UINT dpi : {144u, 192u, 96u}) {
+    SCOPE("dpi", dpi);
+    gWindowDpi = dpi;
+    ValidateRect(control, nullptr);
+    SendMessageA(control, kDpiChangedAfterParent, 0, 0);
+    RECT update{};
+    CHECK(GetUpdateRect(control, &update, FALSE));
+    UpdateWindow(control);
+    const RECT button = PartRect(control, CalendarPart::NextMonth);
+    const RECT yearText = PartRect(control, CalendarPart::Year);
+    const auto scaled = [dpi](LONG pixels) { return MulDiv(pixels, static_cast<int>(dpi), 96); };
+    CHECK(std::abs((button.right - button.left) - scaled(button96.right - button96.left)) <= 2);
+    CHECK(std::abs((yearText.bottom - yearText.top) - scaled(year96.bottom - year96.top)) <= 3);
+    CHECK(std::abs((yearText.right - yearText.left) - scaled(year96.right - year96.left)) <= 4);
+    for (const unsigned d : {1u, 15u, 28u}) {
+      const auto date = today.year() / today.month() / std::chrono::day(d);
+      f.host.calls.clear();
+      Click(control, DayPoint(control, date));
+      REQUIRE_EQ(f.host.calls.size(), 1u);
+      CHECK_EQ(f.host.calls[0].second, ShortDate(date));
+    }
+  }
+}
+
+TEST_CASE(ADpiChangeLaysTheCalendarOutForTheWindowsNewDpi) { CheckDpiChanges(true); }
+
+TEST_CASE(WithoutGetDpiForWindowTheScreensDpiHolds) { CheckDpiChanges(false); }
 
 // Hidden windows too: a calendar's tooltip is a top-level popup.
 int CountAllThreadWindows() {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/FormPainter.h"
 #include "host/ScreenCapture_win.h"
 #include "support/DialogWatcher.h"
 #include "plugin/OleaccLibrary_win.h"
@@ -548,16 +549,23 @@ static BOOL CALLBACK CollectChild(HWND window, LPARAM list) {
 }
 
 // The dialogs keep their pixel layout whatever the display's DPI (their
-// fonts are given in pixels): the client area has its size, and every
-// control lies inside its group, so nothing is cut off. Run at 96, 144 and
-// 192 dpi.
+// fonts are given in pixels): the client area has its size, every control
+// lies inside its group, so nothing is cut off, no two overlap, and every
+// row of a grid can be scrolled into view. Run at 96, 144 and 192 dpi.
 TEST_CASE(DialogsKeepTheirLayoutAtEveryDpi) {
   Session session;
-  const struct {
+  struct Case {
     std::int32_t action;
     std::vector<std::string> slots;
     LONG width, height;
-  } cases[] = {{7, {"R", "1,2,3", "4,5,6", "Vertical"}, 524, 334}, {1, {"Cal", "Create", "Mo|Tu"}, 524, 428}};
+  };
+  // Every editor: each shows its own field group and rows.
+  std::vector<Case> cases = {{7, {"R", "1,2,3", "4,5,6", "Vertical"}, 524, 334},
+                             {1, {"Cal", "Create", "Mo|Tu"}, 524, 428},
+                             {2, {"Cal", "Jan|Feb"}, 524, 428}};
+  for (std::int32_t action = 3; action <= 20; ++action) {
+    if (action != 7) cases.push_back({action, {"R", "x", "y", "z"}, 524, 334});
+  }
   for (const auto& c : cases) {
     SCOPE("action", c.action);
     Slots slots(c.slots);
@@ -583,7 +591,62 @@ TEST_CASE(DialogsKeepTheirLayoutAtEveryDpi) {
         CHECK(inParent.left >= 0 && inParent.top >= 0 && inParent.right <= parent.right &&
               inParent.bottom <= parent.bottom);
       }
-      MaybeScreenshot(dialog, ("dpi-action" + std::to_string(c.action)).c_str());
+      // No two controls of one group overlap (the groups themselves may:
+      // a grid lies over the lower part of its caption row).
+      for (HWND a : all) {
+        for (HWND b : all) {
+          if (a >= b || GetParent(a) != GetParent(b) || !IsWindowVisible(a) || !IsWindowVisible(b)) continue;
+          if (ClassName(a) == kFormClass || ClassName(b) == kFormClass || ClassName(a) == "ComboLBox" ||
+              ClassName(b) == "ComboLBox") {
+            continue;
+          }
+          RECT ra, rb, overlap;
+          GetWindowRect(a, &ra);
+          GetWindowRect(b, &rb);
+          SCOPE("controls", ClassName(a) + ":" + WindowText(a) + " and " + ClassName(b) + ":" + WindowText(b));
+          CHECK(!IntersectRect(&overlap, &ra, &rb));
+        }
+      }
+      // A control that lies over a group beside it (a grid over the lower
+      // part of its caption row) is in front of it, and the group does not
+      // paint over it.
+      auto inFront = [](HWND a, HWND b) {
+        for (HWND w = GetWindow(a, GW_HWNDNEXT); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+          if (w == b) return true;
+        }
+        return false;
+      };
+      for (HWND a : all) {
+        if (!IsWindowVisible(a) || ClassName(a) == kFormClass || ClassName(a) == "ComboLBox") continue;
+        for (HWND group = GetWindow(a, GW_HWNDFIRST); group != nullptr; group = GetWindow(group, GW_HWNDNEXT)) {
+          RECT ra, rg, overlap;
+          GetWindowRect(a, &ra);
+          GetWindowRect(group, &rg);
+          if (group == a || !IsWindowVisible(group) || ClassName(group) != kFormClass ||
+              !IntersectRect(&overlap, &ra, &rg)) {
+            continue;
+          }
+          SCOPE("over a group", ClassName(a) + ":" + WindowText(a));
+          CHECK(inFront(a, group));
+          CHECK((GetWindowLongA(group, GWL_STYLE) & WS_CLIPSIBLINGS) != 0);
+        }
+      }
+      // Every row of a grid can be brought fully into view, though the
+      // system's scroll bars grow with the DPI: scrolled to its end, the
+      // last row ends inside the client area.
+      for (HWND grid : VisibleControls(dialog, "OrbidateStringGrid")) {
+        RECT inside;
+        GetClientRect(grid, &inside);
+        CHECK(inside.bottom >= forms::kGridRowPitch);
+        CHECK(inside.right >= forms::kGridColumnWidth);
+        for (int i = 0; i < 20; ++i) SendMessageA(grid, WM_KEYDOWN, VK_DOWN, 0);
+        SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+        REQUIRE(GetScrollInfo(grid, SB_VERT, &info));
+        const int rows = info.nMax + 1;
+        CHECK((rows - info.nPos) * forms::kGridRowPitch <= inside.bottom);
+        CHECK(rows == 7 || rows == 12);
+      }
+      if (c.action <= 2 || c.action == 7) MaybeScreenshot(dialog, ("dpi-action" + std::to_string(c.action)).c_str());
       Press(ButtonNamed(dialog, "Cancel"));
     });
     CHECK(!session.Edit(c.action, slots));
