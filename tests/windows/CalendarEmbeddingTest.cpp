@@ -170,6 +170,30 @@ TEST_CASE(CreateEmbedsTheCalendarAsAChildFillingTheRectangle) {
   CHECK_EQ(f.host.calls[0].second, "Rect1");
 }
 
+// A rectangle that holds windows of its own shows the calendar above them,
+// its control filling it.
+TEST_CASE(TheCalendarLiesAboveTheRectanglesOwnWindows) {
+  Fixture f;
+  REQUIRE(f.plugin.Loaded());
+  RECT client{};
+  GetClientRect(f.rect1, &client);
+  HWND own = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, client.right, client.bottom, f.rect1,
+                             nullptr, GetModuleHandleA(nullptr), nullptr);
+  REQUIRE(own != nullptr);
+  for (int round = 0; round < 2; ++round) {  // made, then made anew in place of the first
+    SCOPE(round == 0 ? "first" : "again");
+    REQUIRE(Exec(f.plugin, 1, {"Rect1", "Create", ""}));
+    const HWND calendar = CalendarOf(f.rect1);
+    REQUIRE(calendar != nullptr && calendar != own);
+    CHECK(IsWindowVisible(calendar));
+    RECT inner{};
+    GetClientRect(ControlOf(f.rect1), &inner);
+    CHECK_EQ(inner.right, client.right);
+    CHECK_EQ(inner.bottom, client.bottom);
+  }
+  DestroyWindow(own);
+}
+
 // A host that never meets a screen reader never loads the accessibility
 // library; the first request loads it from the system folder, starting COM
 // on the thread where the host had not, and answers with the calendar.
