@@ -114,11 +114,10 @@ VARIANT Child(LONG id) {
   return v;
 }
 
-// The calendar's object as a client in this process gets it (the
-// accessibility library is not linked: the plug-in loads it at the first
-// request).
-IAccessible* AccessibleOf(HWND control) {
-  const LRESULT answer = SendMessageA(control, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+// The object a WM_GETOBJECT answer carries, as a client in this process
+// gets it (the accessibility library is not linked: the plug-in loads it at
+// the first request); null when there is none.
+IAccessible* ObjectFromAnswer(LRESULT answer) {
   using ObjectFromLresultFn = HRESULT(WINAPI*)(LRESULT, REFIID, WPARAM, void**);
   HMODULE oleacc = GetModuleHandleA("oleacc.dll");
   auto objectFromLresult = reinterpret_cast<ObjectFromLresultFn>(
@@ -129,6 +128,11 @@ IAccessible* AccessibleOf(HWND control) {
     return nullptr;
   }
   return object;
+}
+
+// The calendar's object.
+IAccessible* AccessibleOf(HWND control) {
+  return ObjectFromAnswer(SendMessageA(control, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT)));
 }
 
 struct Fixture {
@@ -217,12 +221,8 @@ TEST_CASE(TheAccessibilityLibraryLoadsAtTheFirstRequestOnly) {
     GetSystemDirectoryA(system, MAX_PATH);
     CHECK_EQ(CharLowerA(path), std::string(CharLowerA(system)) + "\\oleacc.dll");
     // The answer is the calendar's object.
-    using ObjectFromLresultFn = HRESULT(WINAPI*)(LRESULT, REFIID, WPARAM, void**);
-    auto objectFromLresult =
-        reinterpret_cast<ObjectFromLresultFn>(reinterpret_cast<void*>(GetProcAddress(oleacc, "ObjectFromLresult")));
-    REQUIRE(objectFromLresult != nullptr);
-    IAccessible* object = nullptr;
-    REQUIRE(objectFromLresult(answer, kAccessibleInterfaceId, 0, reinterpret_cast<void**>(&object)) == S_OK);
+    IAccessible* object = ObjectFromAnswer(answer);
+    REQUIRE(object != nullptr);
     LONG children = 0;
     CHECK(object->get_accChildCount(&children) == S_OK);
     CHECK_EQ(children, 55);
