@@ -18,8 +18,7 @@ namespace orbidate {
 StandardDialogs& EditorStandardDialogs();
 void SetEditorStandardDialogs(StandardDialogs* dialogs);
 
-// The starting font of FontDialog1, and its height in pixels.
-FontValue FontDialogStartFont();
+// FontDialog1 starts on the default font, this many pixels high.
 inline constexpr int kFontDialogStartPixels = 13;
 
 class TEditorDialog : public forms::Form {

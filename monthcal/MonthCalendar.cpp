@@ -10,11 +10,7 @@ namespace {
 
 using namespace std::chrono;
 
-FontValue CaptionFontDefault() {
-  FontValue font;  // MS Sans Serif 8 point, clWindowText
-  return font;
-}
-
+// The caption has the default font; the days the same at 10 points.
 FontValue DayFontDefault() {
   FontValue font;
   font.size = 10;
@@ -30,10 +26,7 @@ year_month Clamped(year_month month) {
 }  // namespace
 
 MonthCalendar::MonthCalendar()
-    : date_(year(2019) / November / day(30)),
-      shown_(year(2019) / November),
-      font_(CaptionFontDefault()),
-      dayFont_(DayFontDefault()) {
+    : date_(year(2019) / November / day(30)), shown_(year(2019) / November), dayFont_(DayFontDefault()) {
   const LocaleNames& names = UserLocaleNames();
   dayNames_ = names.abbreviatedDays;
   monthNames_ = names.abbreviatedMonths;
