@@ -1,5 +1,6 @@
 #include "forms/FormIcon_win.h"
 
+#include "canvas/Geometry_win.h"
 #include "forms/FormPainter.h"
 #include "forms/FormFonts_win.h"
 
@@ -20,7 +21,7 @@ HICON CreatePictureIcon(Picture picture, int size) {
     GdiCanvas canvas;
     SetUpFormCanvas(canvas);
     canvas.Begin(dc);
-    PaintPicture(canvas, Rect{box.left, box.top, box.right, box.bottom}, picture);
+    PaintPicture(canvas, FromRECT(box), picture);
     canvas.End();
     SelectObject(dc, mask);
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));

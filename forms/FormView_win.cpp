@@ -22,6 +22,7 @@
 
 #include <windowsx.h>
 
+#include "canvas/Geometry_win.h"
 #include "forms/ControlNames.h"
 #include "forms/Form.h"
 #include "forms/FormIcon_win.h"
@@ -451,7 +452,7 @@ void Win32View::DrawGlyphButton(const DRAWITEMSTRUCT& item) {
     DrawEdge(item.hDC, &box, BDR_RAISEDINNER, BF_RECT);
   }
   canvas_.Begin(item.hDC);
-  PaintGlyph(canvas_, Rect{box.left, box.top, box.right, box.bottom}, static_cast<Glyph>(At(index).desc->extra));
+  PaintGlyph(canvas_, FromRECT(box), static_cast<Glyph>(At(index).desc->extra));
   canvas_.End();
 }
 
@@ -480,7 +481,7 @@ LRESULT Win32View::ContainerMessage(HWND window, int index, UINT message, WPARAM
         GetClientRect(window, &client);
         const PaintBuffer buffer(target, client);
         canvas_.Begin(buffer.Dc());
-        PaintContainer(canvas_, form_, index, Rect{0, 0, client.right, client.bottom});
+        PaintContainer(canvas_, form_, index, FromRECT(client));
         canvas_.End();
       }
       if (message == WM_PAINT) EndPaint(window, &paint);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "canvas/Geometry_win.h"
 #include "forms/ControlNames.h"
 #include "forms/FormPainter.h"
 #include "forms/PaintBuffer_win.h"
@@ -80,7 +81,7 @@ void StringGrid::PaintBuffered(HDC dc) {
   const PaintBuffer buffer(dc, client);
   canvas_.Begin(buffer.Dc());
   PaintGrid(canvas_, form_, index_, GridState{topRow_, scrollX_, current_, anchor_, GetFocus() == hwnd_},
-            Rect{0, 0, client.right, client.bottom});
+            FromRECT(client));
   canvas_.End();
 }
 

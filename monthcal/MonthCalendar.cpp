@@ -224,10 +224,6 @@ void MonthCalendar::MouseDown(const CalendarLayout& layout, MouseButton button, 
       list_ = CalendarList::Years;
       Changed();
       break;
-    case CalendarPart::PrevYear: Browse(kPrevYear); break;
-    case CalendarPart::PrevMonth: Browse(kPrevMonth); break;
-    case CalendarPart::NextMonth: Browse(kNextMonth); break;
-    case CalendarPart::NextYear: Browse(kNextYear); break;
     case CalendarPart::Day: {
       tracking_ = true;
       pressedDay_ = hit.day;
@@ -244,7 +240,9 @@ void MonthCalendar::MouseDown(const CalendarLayout& layout, MouseButton button, 
       Changed();
       break;
     }
-    default: break;
+    default:
+      if (const auto browse = BrowseButtonOf(hit.part)) Browse(*browse);
+      break;
   }
 }
 

@@ -37,9 +37,6 @@ class MonthCalendarEvents {
 
 enum class CalendarList { None, Months, Years };
 
-// Browse-button order in CalendarLayout::browse and in the hints.
-enum BrowseButton { kPrevYear = 0, kPrevMonth = 1, kNextMonth = 2, kNextYear = 3 };
-
 // Pixels the pointer may move between the last tracked position over the
 // grid and the release for the release to still choose the day.
 inline constexpr int kClickSlop = 3;
