@@ -116,7 +116,8 @@ const std::vector<Editor>& Editors() {
   return editors;
 }
 
-bool HasRectangleRow(const Editor& e) { return e.id <= 18; }
+// The calendar actions edit their rectangle name in the row above the groups.
+bool HasRectangleRow(const Editor& e) { return testing::IsCalendarAction(ActionCatalogue(), e.id); }
 
 std::size_t SlotCount(const Editor& e) {
   std::size_t count = HasRectangleRow(e) ? 1 : 0;
