@@ -31,8 +31,7 @@ class TEditorDialog : public forms::Form {
   void PDJRotoLabel1MouseDown();
   void PDJRotoLabel1MouseUp();
 
-  // The colour ColorDialog1 opens on next, and the font FontDialog1 opens on.
-  ColorValue ColorDialogColor() const { return colorDialogColor_; }
+  // What LabelFont holds: a copy of the font last confirmed in FontDialog1.
   const FontValue& LabelFont() const { return labelFont_; }
 
  protected:

@@ -67,19 +67,6 @@ void MonthCalendar::SetNameOfMonths(const std::array<std::string, 12>& names) {
   Changed();
 }
 
-void MonthCalendar::SetDayName(int weekday, std::string name) {
-  if (weekday < 1 || weekday > 7) return;
-  dayNames_[weekday - 1] = std::move(name);
-  Changed();
-}
-
-void MonthCalendar::SetMonthName(unsigned month, std::string name) {
-  if (month < 1 || month > 12) return;
-  monthNames_[month - 1] = std::move(name);
-  RebuildCaption();
-  Changed();
-}
-
 void MonthCalendar::SetMultiSelect(bool on) {
   multiSelect_ = on;
   if (!on) {
@@ -116,8 +103,6 @@ bool MonthCalendar::SetDate(year_month_day date) {
   return true;
 }
 
-bool MonthCalendar::SetDay(unsigned d) { return SetDate(date_.year() / date_.month() / day(d)); }
-
 bool MonthCalendar::SetMonth(unsigned m) { return SetDate(date_.year() / month(m) / date_.day()); }
 
 bool MonthCalendar::SetYear(int y) {
@@ -135,12 +120,6 @@ void MonthCalendar::ShowMonth(year_month month) {
 void MonthCalendar::SelectDays(DayNumber first, DayNumber last) {
   selection_.SelectOnly(first, last);
   anchor_ = first;
-  Changed();
-}
-
-void MonthCalendar::ClearSelection() {
-  selection_.Clear();
-  anchor_.reset();
   Changed();
 }
 
