@@ -144,6 +144,16 @@ std::string ShownValue(const Field& f, std::size_t slot) {
   return {};
 }
 
+// The tables above cover the catalogue, action for action.
+TEST(ActionEditors, EveryActionOfTheCatalogueHasItsEditorHere) {
+  const auto actions = testing::AllActions(ActionCatalogue());
+  ASSERT_EQ(actions.size(), Editors().size());
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    EXPECT_EQ(Editors()[i].id, actions[i].id);
+    EXPECT_EQ(Editors()[i].name, actions[i].name);
+  }
+}
+
 // Each editor shows one field group, in front of the groups that share its
 // place, with its fields in view; DialogLayoutTest checks what it leaves
 // is a layout.
