@@ -1,5 +1,7 @@
 #include "pictures/ReferenceCanvas.h"
 
+#include "canvas/LogFont_win.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,7 +31,9 @@ LOGFONTA ReferenceLogFont(const FontValue& font, int dpi, int angle) {
 }
 
 HFONT ReferenceCanvas::MakeFont(const FontValue& font, int angle) const {
-  LOGFONTA logFont = ReferenceLogFont(font, dpi_, angle);
+  FontValue made = font;
+  if (faceFallback_) made.face = InstalledFaceOr(font.face);
+  LOGFONTA logFont = ReferenceLogFont(made, dpi_, angle);
   logFont.lfQuality = quality_;
   return CreateFontIndirectA(&logFont);
 }

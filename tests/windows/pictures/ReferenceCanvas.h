@@ -31,8 +31,12 @@ LOGFONTA ReferenceLogFont(const FontValue& font, int dpi, int angle = 0);
 
 class ReferenceCanvas final : public Canvas {
  public:
-  // Draws on `dc`, with fonts made at `quality` for `dpi`.
-  ReferenceCanvas(HDC dc, int dpi, BYTE quality = CLEARTYPE_QUALITY) : dc_(dc), dpi_(dpi), quality_(quality) {}
+  // Draws on `dc`, with fonts made at `quality` for `dpi`. With
+  // `faceFallback`, a face the system lacks is replaced by the one the
+  // product's forms choose for it (InstalledFaceOr): which face stands in is
+  // not what this renderer judges.
+  ReferenceCanvas(HDC dc, int dpi, BYTE quality = CLEARTYPE_QUALITY, bool faceFallback = false)
+      : dc_(dc), dpi_(dpi), quality_(quality), faceFallback_(faceFallback) {}
 
   Size MeasureText(const FontValue& font, std::string_view text) override;
   int Dpi() const override { return dpi_; }
@@ -55,6 +59,7 @@ class ReferenceCanvas final : public Canvas {
   HDC dc_;
   int dpi_;
   BYTE quality_;
+  bool faceFallback_;
 };
 
 }  // namespace orbidate::pictures

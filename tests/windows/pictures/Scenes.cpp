@@ -72,6 +72,12 @@ const char* ActionName(int id) {
     case kWeekEndColor: return "OrbiWeekEndColor";
     case kStartDay: return "OrbiStartDay";
     case kInActiveDay: return "OrbiInActiveDay";
+    case kGetDate: return "OrbidateGetDate";
+    case kSubMonthSelect: return "OrbiSubMonthSelect";
+    case kSubYearSelect: return "OrbiSubYearSelect";
+    case kSubRightClick: return "OrbiSubRightClick";
+    case kColorBox: return "OrbiColorBox";
+    case kFontBox: return "OrbiFontBox";
     default: return "?";
   }
 }
@@ -199,6 +205,32 @@ std::string Scene::Describe() const {
 std::string FontText(const std::string& face, const std::string& color, int size, const std::string& styles,
                      int charset) {
   return face + "|" + color + "|" + std::to_string(size) + "|" + styles + "|" + std::to_string(charset);
+}
+
+std::vector<std::string> EditorExample(int id) {
+  switch (id) {
+    case kCreate: return {"Rectangle1", "Create", "Mo|Tu|We|Th|Fr|Sa|Su"};
+    case kNameMonths: return {"Rectangle1", kMonthNames[0]};
+    case kFont: return {"Rectangle1", "Arial|clNavy|12|fsBold |1"};
+    case kDayFont: return {"Rectangle1", "Tahoma|clWindowText|10|fsUnderline |1"};
+    case kFontSelColor: return {"Rectangle1", "255,255,0"};
+    case kDateSelColor: return {"Rectangle1", "0,0,128"};
+    case kFieldColor: return {"Rectangle1", "255,255,255", "220,235,255", "Vertical"};
+    case kHeaderColor: return {"Rectangle1", "19,83,118", "80,150,190", "Horizontal"};
+    case kMultiSelect: return {"Rectangle1", "True"};
+    case kGetDate: return {"Rectangle1", "DayChosen", "[Dates]"};
+    case kSetMonth: return {"Rectangle1", "12"};
+    case kSetYear: return {"Rectangle1", "2027"};
+    case kWeekEndColor: return {"Rectangle1", "200,0,0"};
+    case kStartDay: return {"Rectangle1", "1"};
+    case kInActiveDay: return {"Rectangle1", "Saturday", "False"};
+    case kSubMonthSelect: return {"Rectangle1", "MonthChosen"};
+    case kSubYearSelect: return {"Rectangle1", "YearChosen"};
+    case kSubRightClick: return {"Rectangle1", "CalendarMenu"};
+    case kColorBox: return {"[Colour]"};
+    case kFontBox: return {"[Font]"};
+    default: return {};
+  }
 }
 
 Scene BaseScene(int width, int height) {

@@ -62,11 +62,17 @@ enum ActionId {
   kFieldColor = 7,
   kHeaderColor = 8,
   kMultiSelect = 9,
+  kGetDate = 10,
   kSetMonth = 11,
   kSetYear = 12,
   kWeekEndColor = 13,
   kStartDay = 14,
   kInActiveDay = 15,
+  kSubMonthSelect = 16,
+  kSubYearSelect = 17,
+  kSubRightClick = 18,
+  kColorBox = 19,
+  kFontBox = 20,
 };
 const char* ActionName(int id);
 
@@ -88,6 +94,10 @@ extern const std::vector<std::pair<int, int>> kSizesOfRectangles;
 
 std::string FontText(const std::string& face, const std::string& color, int size, const std::string& styles,
                      int charset);
+
+// What an author might have typed into the parameters of an action, as its
+// editor opens on them (every parameter, the rectangle's first).
+std::vector<std::string> EditorExample(int id);
 
 // The scene every other starts from: a calendar created with English day
 // names, showing November 2019 (a month of six rows) with the 13th chosen.
