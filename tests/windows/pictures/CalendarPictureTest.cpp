@@ -113,7 +113,27 @@ int FromEnvironment(const char* name, int fallback) {
   return value != nullptr && *value != '\0' ? std::atoi(value) : fallback;
 }
 
+// The face the system draws for each face of the tables: where a face is not
+// installed (Wine has no Arial, Times New Roman or Courier New of its own)
+// the font mapper substitutes one (Liberation Sans, Serif and Mono where
+// Debian's fonts-liberation is installed), and the pictures are drawn in it.
+void PrintSubstitutedFaces() {
+  HDC dc = CreateCompatibleDC(nullptr);
+  for (const std::string& face : values::kFaces) {
+    LOGFONTA logFont = ReferenceLogFont(FontValue{face}, 96);
+    HFONT font = CreateFontIndirectA(&logFont);
+    HGDIOBJ saved = SelectObject(dc, font);
+    char drawn[LF_FACESIZE] = {};
+    GetTextFaceA(dc, sizeof drawn, drawn);
+    std::printf("face %s: drawn in %s\n", face.c_str(), drawn);
+    SelectObject(dc, saved);
+    DeleteObject(font);
+  }
+  DeleteDC(dc);
+}
+
 TEST_CASE(TheMatrixPaintsWhatTheReferenceDraws) {
+  PrintSubstitutedFaces();
   const EntryPoints linked = LinkedEntryPoints();
   Stage stage({linked});
   int checked = 0;

@@ -270,6 +270,14 @@ std::vector<Scene> MatrixScenes() {
       add(which + " size " + std::to_string(size) + " underline",
           {Line(id, {FontText("Arial", "clBlack", size, "fsUnderline ", 1)})}, {}, {300, 250});
     }
+    // Italics large for their cells: a glyph's overhang reaches towards
+    // the neighbouring text, of another colour on the days off.
+    for (int size : {12, 14, 16, 18}) {
+      for (const std::pair<int, int>& size_of : {std::pair{160, 140}, std::pair{220, 210}}) {
+        add(which + " bold italic " + std::to_string(size) + " in " + std::to_string(size_of.first),
+            {Line(id, {FontText("Times New Roman", "clBlack", size, "fsBold fsItalic ", 1)})}, {}, size_of);
+      }
+    }
     for (int charset : kCharsets) {
       add(which + " charset " + std::to_string(charset),
           {Line(id, {FontText("Arial", "clBlack", 10, "fsStrikeOut ", charset)}), Line(kNameMonths, {kMonthNames[1]}),
