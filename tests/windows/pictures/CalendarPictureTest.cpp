@@ -22,6 +22,7 @@
 // picture, the reference's and their difference under picture-failures/.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -137,7 +138,11 @@ TEST_CASE(TheMatrixPaintsWhatTheReferenceDraws) {
   const EntryPoints linked = LinkedEntryPoints();
   Stage stage({linked});
   int checked = 0;
-  for (const Scene& scene : MatrixScenes()) {
+  // Every scene, or every n-th (the runs at other DPIs).
+  const std::size_t stride = static_cast<std::size_t>(std::max(1, FromEnvironment("ORBIDATE_MATRIX_STRIDE", 1)));
+  const std::vector<Scene> scenes = MatrixScenes();
+  for (std::size_t i = 0; i < scenes.size(); i += stride) {
+    const Scene& scene = scenes[i];
     SCOPE("scene", scene.Describe());
     stage.Play(scene, "Rect1", 0, 0, ShownMonthOf("Rect1"));
     ShowsItsState(stage, "Rect1", "matrix-" + scene.label, scene.Describe());
