@@ -177,7 +177,7 @@ TEST_CASE(ATextLandsWhereDrawTextPutsItInRectanglesOfEveryParity) {
     SetBkMode(dc, TRANSPARENT);
     HGDIOBJ saved = SelectObject(dc, made);
     for (const auto& [rect, align] : boxes) {
-      RECT r{rect.left, rect.top, rect.right, rect.bottom};
+      RECT r = ToRECT(rect);
       const UINT horizontal = align == TextAlign::Center ? DT_CENTER : align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
       DrawTextA(dc, c.text, -1, &r, horizontal | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
