@@ -62,8 +62,8 @@ MonthCalendarControl::~MonthCalendarControl() { calendar_.SetChangedHook(nullptr
 
 // The object outlives every message that runs on it, even when its window
 // was destroyed underneath (by a host script run from a handler).
-void MonthCalendarControl::OutermostMessageReturned() {
-  if (windowGone_) delete this;
+void MonthCalendarControl::OutermostMessageReturned() noexcept {
+  if (WindowGone()) delete this;
 }
 
 LRESULT MonthCalendarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -131,7 +131,6 @@ LRESULT MonthCalendarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM 
     case WM_NCDESTROY:
       calendar_.SetChangedHook(nullptr);
       accessibility_.OnWindowGone();
-      windowGone_ = true;
       return 0;
     default: return DefaultMessage(message, wParam, lParam);
   }
@@ -231,7 +230,7 @@ void MonthCalendarControl::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     trackingLeave_ = TrackMouseEvent(&track) != FALSE;
   }
   calendar_.MouseMove(Layout(), PointOf(lParam));
-  if (tooltip_ == nullptr && !windowGone_) {
+  if (tooltip_ == nullptr && !WindowGone()) {
     const CalendarPart part = calendar_.Hover().part;
     if (part == CalendarPart::PrevYear || part == CalendarPart::PrevMonth || part == CalendarPart::NextMonth ||
         part == CalendarPart::NextYear) {
@@ -245,7 +244,7 @@ void MonthCalendarControl::OnMouseMove(WPARAM wParam, LPARAM lParam) {
 // window, which under Wine would add a window-property lookup in the server
 // to every message the calendar receives.
 void MonthCalendarControl::RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (tooltip_ == nullptr || windowGone_) return;
+  if (tooltip_ == nullptr || WindowGone()) return;
   MSG relayed{hwnd_, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
   relayed.pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   ClientToScreen(hwnd_, &relayed.pt);
