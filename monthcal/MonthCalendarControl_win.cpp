@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "canvas/GdiScopes_win.h"
 #include "monthcal/CalendarPainter.h"
 #include "plugin/ModuleInstance_win.h"
 
@@ -32,9 +33,8 @@ int WindowDpi(HWND hwnd) {
     const UINT dpi = getDpiForWindow(hwnd);
     if (dpi != 0) return static_cast<int>(dpi);
   }
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  const WindowDc screen;
+  const int dpi = screen.Get() != nullptr ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 96;
   return dpi > 0 ? dpi : 96;
 }
 
@@ -170,9 +170,15 @@ void MonthCalendarControl::PaintTo(HDC dc) {
     // while the buffer still holds the picture of its latest paint and
     // nothing drawn in it has changed since, that picture is copied again.
     if (!buffer_.Holds(picture_) || !canvas_.SystemColorsHold()) {
-      canvas_.Begin(buffer);
-      PaintCalendar(calendar_, layout, canvas_);
-      canvas_.End();
+      // Until the new picture is whole, the buffer holds none: a paint that
+      // gives up half-way (a refused allocation) leaves nothing that this
+      // calendar or another would copy out again.
+      picture_ = 0;
+      buffer_.Hold(0);
+      {
+        const CanvasDrawing drawing(canvas_, buffer);
+        PaintCalendar(calendar_, layout, canvas_);
+      }
       picture_ = BackBuffer::NewPicture();
       buffer_.Hold(picture_);
     }
@@ -180,17 +186,14 @@ void MonthCalendarControl::PaintTo(HDC dc) {
   } else {
     // Out of memory for the buffer: paint directly rather than not at all.
     picture_ = 0;
-    canvas_.Begin(dc);
+    const CanvasDrawing drawing(canvas_, dc);
     PaintCalendar(calendar_, layout, canvas_);
-    canvas_.End();
   }
 }
 
 void MonthCalendarControl::OnPaint() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(hwnd_, &paint);
-  if (dc != nullptr) PaintTo(dc);
-  EndPaint(hwnd_, &paint);
+  const PaintDc paint(hwnd_);
+  if (paint.Get() != nullptr) PaintTo(paint.Get());
 }
 
 std::size_t MonthCalendarControl::GdiObjects() const { return canvas_.HeldObjects() + BackBuffer::HeldObjects(); }

@@ -3,7 +3,9 @@
 // browse click, a list opening, the windows' last message (WM_NCDESTROY).
 // Whatever a message gave up half-way, deleting the calendar removes its
 // window, the library unloads, and no window, GDI object or heap block of
-// the plug-in is left.
+// the plug-in is left; a paint that gave up is still ended (the window is
+// validated, so WM_PAINT does not come back until memory returns), and the
+// picture it left half-drawn in the shared buffer is never copied out again.
 #include <windows.h>
 
 #include <chrono>
@@ -15,9 +17,11 @@
 #include <vector>
 
 #include "calendar/GdiCounter.h"
+#include "host/ScreenCapture_win.h"
 #include "monthcal/MonthCalendarControl_win.h"
 #include "soak/HeapCounter.h"
 #include "support/HostWindow.h"
+#include "support/ImportPatch.h"
 #include "support/LoadedPlugin.h"
 #include "support/RefusedAllocation.h"
 #include "support/TestHarness.h"
@@ -33,7 +37,7 @@ const std::vector<std::string> kDelete = {"Rect", "Delete", ""};
 const std::vector<std::string> kFont = {"Rect", "Arial|clRed|14|fsBold fsItalic|204"};
 
 BOOL CALLBACK CountWindowAndChildren(HWND window, LPARAM count) {
-  ++*reinterpret_cast<int*>(count);
+  ++*reinterpret_cast<int *>(count);
   EnumChildWindows(window, CountWindowAndChildren, count);
   return TRUE;
 }
@@ -73,13 +77,22 @@ void OpenMonthList(HWND control) {
 // Month names too long to be kept inside a string object: painting the open
 // list copies each of them, an allocation in the middle of the drawing.
 const std::string kLongMonthNames =
-    "January of the year|February of the year|March of the year|April of the year|May of the year|June of the "
-    "year|July of the year|August of the year|September of the year|October of the year|November of the "
+    "January of the year|February of the year|March of the year|April of the "
+    "year|May of the year|June of the "
+    "year|July of the year|August of the year|September of the year|October of "
+    "the year|November of the "
     "year|December of the year";
 
 WPARAM DayOf(int year, unsigned month, unsigned day) {
   const auto date = std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day);
   return static_cast<WPARAM>(std::chrono::sys_days(date).time_since_epoch().count());
+}
+
+// What the control paints, through its own WM_PRINTCLIENT.
+std::vector<std::uint8_t> Pixels(HWND control) {
+  const std::optional<host::RgbImage> image = host::CapturePrintedClient(control);
+  CHECK(image.has_value());
+  return image ? image->rgb : std::vector<std::uint8_t>();
 }
 
 // A host with one calendar (March 2020) in a rectangle, the plug-in's heap
@@ -99,7 +112,7 @@ struct Session {
     UpdateWindow(window.Window());
   }
   bool Ready() const { return created && refusal->Active(); }
-  bool Exec(std::int32_t id, const std::vector<std::string>& texts) { return ExecAction(plugin.Entry(), id, texts); }
+  bool Exec(std::int32_t id, const std::vector<std::string> &texts) { return ExecAction(plugin.Entry(), id, texts); }
   HWND Control() const { return ControlOf(rect); }
 
   // Deletes the calendar, sends message 2 and unloads the library: nothing
@@ -133,7 +146,7 @@ struct Session {
 
 // Refuses allocations only while a window of the plug-in handles
 // WM_NCDESTROY.
-RefusedAllocation* gInsideNcDestroy = nullptr;
+RefusedAllocation *gInsideNcDestroy = nullptr;
 HHOOK gBefore = nullptr, gAfter = nullptr;
 
 bool OursGoing(HWND window, UINT message) {
@@ -143,18 +156,18 @@ bool OursGoing(HWND window, UINT message) {
 }
 
 LRESULT CALLBACK BeforeMessage(int code, WPARAM wParam, LPARAM lParam) {
-  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  const auto *sent = reinterpret_cast<const CWPSTRUCT *>(lParam);
   if (code == HC_ACTION && OursGoing(sent->hwnd, sent->message)) gInsideNcDestroy->Resume();
   return CallNextHookEx(gBefore, code, wParam, lParam);
 }
 
 LRESULT CALLBACK AfterMessage(int code, WPARAM wParam, LPARAM lParam) {
-  const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+  const auto *sent = reinterpret_cast<const CWPRETSTRUCT *>(lParam);
   if (code == HC_ACTION && OursGoing(sent->hwnd, sent->message)) gInsideNcDestroy->Pause();
   return CallNextHookEx(gAfter, code, wParam, lParam);
 }
 
-void DeleteWithRefusalsInNcDestroy(Session& s) {
+void DeleteWithRefusalsInNcDestroy(Session &s) {
   gInsideNcDestroy = &*s.refusal;
   s.refusal->Pause();
   gBefore = SetWindowsHookExA(WH_CALLWNDPROC, BeforeMessage, nullptr, GetCurrentThreadId());
@@ -166,9 +179,9 @@ void DeleteWithRefusalsInNcDestroy(Session& s) {
 }
 
 struct MessageCase {
-  const char* what;
-  void (*prepare)(Session&);  // before the refusal is armed
-  void (*provoke)(Session&);  // with it armed
+  const char *what;
+  void (*prepare)(Session &);  // before the refusal is armed
+  void (*provoke)(Session &);  // with it armed
 };
 
 // clang-format off
@@ -196,7 +209,7 @@ const MessageCase kMessageCases[] = {
 }  // namespace
 
 TEST_CASE(ARefusalInsideAMessageLeavesNothingBehind) {
-  for (const MessageCase& c : kMessageCases) {
+  for (const MessageCase &c : kMessageCases) {
     SCOPE("message", c.what);
     int total = 0;
     {
@@ -224,4 +237,77 @@ TEST_CASE(ARefusalInsideAMessageLeavesNothingBehind) {
   }
 }
 
-int main(int argc, char** argv) { return RunAll(argc, argv); }
+namespace {
+
+// Counts the plug-in's BeginPaint and EndPaint calls.
+using BeginPaintFn = HDC(WINAPI *)(HWND, PAINTSTRUCT *);
+using EndPaintFn = BOOL(WINAPI *)(HWND, const PAINTSTRUCT *);
+BeginPaintFn gBeginPaint = nullptr;
+EndPaintFn gEndPaint = nullptr;
+int gPaintsBegun = 0, gPaintsEnded = 0;
+
+HDC WINAPI CountedBeginPaint(HWND window, PAINTSTRUCT *paint) {
+  ++gPaintsBegun;
+  return gBeginPaint(window, paint);
+}
+
+BOOL WINAPI CountedEndPaint(HWND window, const PAINTSTRUCT *paint) {
+  ++gPaintsEnded;
+  return gEndPaint(window, paint);
+}
+
+struct PaintCounter {
+  explicit PaintCounter(HMODULE plugin)
+      : begin(plugin, "user32.dll", "BeginPaint", reinterpret_cast<void *>(&CountedBeginPaint)),
+        end(plugin, "user32.dll", "EndPaint", reinterpret_cast<void *>(&CountedEndPaint)) {
+    gBeginPaint = reinterpret_cast<BeginPaintFn>(begin.Original());
+    gEndPaint = reinterpret_cast<EndPaintFn>(end.Original());
+    gPaintsBegun = gPaintsEnded = 0;
+  }
+  ImportPatch begin, end;
+};
+
+}  // namespace
+
+// A second calendar, its month list open, paints and gives up half-way
+// while the first calendar's picture is the shared buffer's latest.
+TEST_CASE(APaintThatGaveUpIsEndedAndItsHalfPictureNeverShown) {
+  auto run = [](Session &s, int refuseAt) {
+    const HWND rect2 = s.window.AddRectangle("Rect2", 280, 20, 240, 220);
+    REQUIRE(s.Exec(1, {"Rect2", "Create", ""}));
+    REQUIRE(s.Exec(2, {"Rect2", kLongMonthNames}));
+    UpdateWindow(s.window.Window());
+    const HWND first = s.Control(), second = ControlOf(rect2);
+    OpenMonthList(second);
+    REQUIRE(s.Exec(4, {"Rect2", "Courier New|clBlue|11|fsBold|204"}));
+    const std::vector<std::uint8_t> shown = Pixels(first);
+    const PaintCounter paints(s.plugin.Module());
+    s.refusal->Arm(refuseAt);
+    UpdateWindow(second);
+    s.refusal->Disarm();
+    // Ended all the same, and validated: no WM_PAINT comes back while
+    // memory is short.
+    CHECK_EQ(gPaintsBegun, 1);
+    CHECK_EQ(gPaintsEnded, 1);
+    CHECK(!GetUpdateRect(second, nullptr, FALSE));
+    // Nothing of the half picture is copied out as the first calendar's.
+    CHECK(Pixels(first) == shown);
+    return s.refusal->Count();
+  };
+  int total = 0;
+  {
+    Session s;
+    REQUIRE(s.Ready());
+    total = run(s, INT_MAX);
+  }
+  std::printf("the paint makes %d allocations\n", total);
+  for (int k : RefusalPoints(total, 12, 8)) {
+    SCOPE("refused allocation", k);
+    Session s;
+    REQUIRE(s.Ready());
+    run(s, k);
+    CHECK(s.refusal->Refused());
+  }
+}
+
+int main(int argc, char **argv) { return RunAll(argc, argv); }
