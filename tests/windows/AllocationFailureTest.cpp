@@ -236,4 +236,55 @@ TEST_CASE(AnEditorEitherWritesEverySlotOrNone) {
   KillTimer(nullptr, timer);
 }
 
+namespace {
+
+std::string Describe(const std::vector<AddActionCall>& calls) {
+  std::string text;
+  for (const AddActionCall& call : calls) {
+    text += std::to_string(call.id) + " " + call.name + " " + call.hint + " " + std::to_string(call.count) + " " +
+            std::to_string(call.lastKindIndex) + " " + std::string(call.kinds.begin(), call.kinds.end()) + "\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+// The host is given every action or none, never the first few.
+TEST_CASE(RegistrationAnnouncesTheWholeCatalogueOrNothing) {
+  std::string catalogue;
+  int total = 0;
+  {
+    LoadedPlugin plugin;
+    RefusedAllocation refusal(plugin.Module());
+    REQUIRE(refusal.Active());
+    TestHost host;
+    refusal.Arm(INT_MAX);
+    host.RegisterWith(plugin.Entry());
+    refusal.Disarm();
+    total = refusal.Count();
+    catalogue = Describe(host.addActions);
+  }
+  std::printf("one registration makes %d allocations in a fresh plug-in\n", total);
+  REQUIRE(!catalogue.empty());
+  int refused = 0;
+  for (int k : RefusalPoints(total + 5)) {
+    SCOPE("refused allocation", k);
+    LoadedPlugin plugin;
+    RefusedAllocation refusal(plugin.Module());
+    REQUIRE(refusal.Active());
+    TestHost host;
+    refusal.Arm(k);
+    host.RegisterWith(plugin.Entry());
+    refusal.Disarm();
+    if (!refusal.Refused()) break;
+    ++refused;
+    if (!host.addActions.empty()) CHECK_EQ(Describe(host.addActions), catalogue);
+    // The next registration gives all of it.
+    host.addActions.clear();
+    host.RegisterWith(plugin.Entry());
+    CHECK_EQ(Describe(host.addActions), catalogue);
+  }
+  CHECK(refused > 0);
+}
+
 int main(int argc, char** argv) { return RunAll(argc, argv); }
