@@ -247,42 +247,45 @@ std::string Describe(const std::vector<AddActionCall>& calls) {
   return text;
 }
 
+struct Registration {
+  std::string announced;  // what the host was given
+  bool refused = false;
+  int allocations = 0;
+  std::string again;  // what the next registration gave
+};
+
+// A registration in a fresh plug-in with its |at|-th allocation refused,
+// then another one.
+Registration RegisterRefusing(int at) {
+  LoadedPlugin plugin;
+  RefusedAllocation refusal(plugin.Module());
+  REQUIRE(refusal.Active());
+  TestHost host;
+  refusal.Arm(at);
+  host.RegisterWith(plugin.Entry());
+  refusal.Disarm();
+  Registration result{Describe(host.addActions), refusal.Refused(), refusal.Count(), {}};
+  host.addActions.clear();
+  host.RegisterWith(plugin.Entry());
+  result.again = Describe(host.addActions);
+  return result;
+}
+
 }  // namespace
 
 // The host is given every action or none, never the first few.
 TEST_CASE(RegistrationAnnouncesTheWholeCatalogueOrNothing) {
-  std::string catalogue;
-  int total = 0;
-  {
-    LoadedPlugin plugin;
-    RefusedAllocation refusal(plugin.Module());
-    REQUIRE(refusal.Active());
-    TestHost host;
-    refusal.Arm(INT_MAX);
-    host.RegisterWith(plugin.Entry());
-    refusal.Disarm();
-    total = refusal.Count();
-    catalogue = Describe(host.addActions);
-  }
-  std::printf("one registration makes %d allocations in a fresh plug-in\n", total);
-  REQUIRE(!catalogue.empty());
+  const Registration whole = RegisterRefusing(INT_MAX);
+  std::printf("one registration makes %d allocations in a fresh plug-in\n", whole.allocations);
+  REQUIRE(!whole.announced.empty());
   int refused = 0;
-  for (int k : RefusalPoints(total + 5)) {
+  for (int k : RefusalPoints(whole.allocations + 5)) {
     SCOPE("refused allocation", k);
-    LoadedPlugin plugin;
-    RefusedAllocation refusal(plugin.Module());
-    REQUIRE(refusal.Active());
-    TestHost host;
-    refusal.Arm(k);
-    host.RegisterWith(plugin.Entry());
-    refusal.Disarm();
-    if (!refusal.Refused()) break;
+    const Registration run = RegisterRefusing(k);
+    if (!run.refused) break;
     ++refused;
-    if (!host.addActions.empty()) CHECK_EQ(Describe(host.addActions), catalogue);
-    // The next registration gives all of it.
-    host.addActions.clear();
-    host.RegisterWith(plugin.Entry());
-    CHECK_EQ(Describe(host.addActions), catalogue);
+    if (!run.announced.empty()) CHECK_EQ(run.announced, whole.announced);
+    CHECK_EQ(run.again, whole.announced);
   }
   CHECK(refused > 0);
 }

@@ -58,41 +58,43 @@ class Probe final : public WindowThunk<Probe> {
 
 }  // namespace
 
-TEST_CASE(AHandlerThatThrowsStillEndsItsMessage) {
-  RefusedAllocation refusal(GetModuleHandleA(nullptr));
-  REQUIRE(refusal.Active());
+// A probe whose handler allocates at one message, under a refusing
+// allocator.
+struct Refusals {
+  explicit Refusals(UINT allocatesAt) : probe(Probe::Make(allocatesAt)) { gReleased = 0; }
+  bool Ready() const { return refusal.Active() && probe != nullptr; }
+  RefusedAllocation refusal{GetModuleHandleA(nullptr)};
   const long windowsBefore = WindowsOfOursAlive();
-  gReleased = 0;
-  Probe* probe = Probe::Make(kWork);
-  REQUIRE(probe != nullptr);
-  CHECK_EQ(WindowsOfOursAlive(), windowsBefore + 1);
-  refusal.Arm(1);
-  CHECK_EQ(SendMessageA(probe->Handle(), kWork, 0, 0), 0);  // the boundary's answer to a failure
-  refusal.Disarm();
-  CHECK(refusal.Refused());
-  CHECK(!probe->InMessage());
-  CHECK_EQ(SendMessageA(probe->Handle(), kWork, 0, 0), 1);
-  DestroyWindow(probe->Handle());
+  Probe* probe;
+};
+
+TEST_CASE(AHandlerThatThrowsStillEndsItsMessage) {
+  Refusals r(kWork);
+  REQUIRE(r.Ready());
+  CHECK_EQ(WindowsOfOursAlive(), r.windowsBefore + 1);
+  r.refusal.Arm(1);
+  CHECK_EQ(SendMessageA(r.probe->Handle(), kWork, 0, 0), 0);  // the boundary's answer to a failure
+  r.refusal.Disarm();
+  CHECK(r.refusal.Refused());
+  CHECK(!r.probe->InMessage());
+  CHECK_EQ(SendMessageA(r.probe->Handle(), kWork, 0, 0), 1);
+  DestroyWindow(r.probe->Handle());
   CHECK_EQ(gReleased, 1);
-  CHECK_EQ(WindowsOfOursAlive(), windowsBefore);
+  CHECK_EQ(WindowsOfOursAlive(), r.windowsBefore);
 }
 
 TEST_CASE(AHandlerThatThrowsAtNcDestroyStillDetachesTheWindow) {
-  RefusedAllocation refusal(GetModuleHandleA(nullptr));
-  REQUIRE(refusal.Active());
-  const long windowsBefore = WindowsOfOursAlive();
-  gReleased = 0;
-  Probe* probe = Probe::Make(WM_NCDESTROY);
-  REQUIRE(probe != nullptr);
-  const HWND window = probe->Handle();
-  refusal.Arm(1);
+  Refusals r(WM_NCDESTROY);
+  REQUIRE(r.Ready());
+  const HWND window = r.probe->Handle();
+  r.refusal.Arm(1);
   DestroyWindow(window);
-  refusal.Disarm();
-  CHECK(refusal.Refused());
+  r.refusal.Disarm();
+  CHECK(r.refusal.Refused());
   CHECK(!IsWindow(window));
   // Detached, counted gone, and released once its last message returned.
   CHECK_EQ(gReleased, 1);
-  CHECK_EQ(WindowsOfOursAlive(), windowsBefore);
+  CHECK_EQ(WindowsOfOursAlive(), r.windowsBefore);
 }
 
 int main(int argc, char** argv) { return RunAll(argc, argv); }

@@ -30,8 +30,6 @@ RefusedAllocation::RefusedAllocation(HMODULE plugin)
   gMalloc = reinterpret_cast<MallocFn>(patch_.Original());
 }
 
-RefusedAllocation::~RefusedAllocation() { gArmed = false; }
-
 void RefusedAllocation::Arm(int at) {
   gCount = 0;
   gRefuseAt = at;

@@ -16,9 +16,6 @@ namespace orbidate::wintest {
 class RefusedAllocation {
  public:
   explicit RefusedAllocation(HMODULE plugin);
-  ~RefusedAllocation();
-  RefusedAllocation(const RefusedAllocation&) = delete;
-  RefusedAllocation& operator=(const RefusedAllocation&) = delete;
 
   bool Active() const { return patch_.Active(); }
   // Refuses the |at|-th allocation the plug-in makes from now on (never,
