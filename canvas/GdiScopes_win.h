@@ -1,16 +1,15 @@
-// Device contexts and what is selected into them, held for the length of a
-// scope: each gives back what it took when the scope ends, however it ends
-// (an exception from a refused allocation included), and several nested
-// ones give back in the reverse order of taking. A paint that gives up
-// half-way thus still ends its WM_PAINT, puts the DC's own objects back and
-// deletes what it made.
+// Device contexts, GDI objects of our own and what is selected into a DC,
+// held for the length of a scope (or of the object holding them): each gives
+// back what it took when it ends, however it ends (an exception from a
+// refused allocation included), and several nested ones give back in the
+// reverse order of taking. A paint that gives up half-way thus still ends
+// its WM_PAINT, selects the DC's own objects back and deletes what it made.
 #pragma once
 
 #include <windows.h>
 
-#include <utility>
-
-#include "canvas/GdiCanvas_win.h"
+#include <memory>
+#include <type_traits>
 
 namespace orbidate {
 
@@ -48,76 +47,31 @@ class PaintDc {
   HDC dc_;
 };
 
-// A GDI object of our own (a bitmap, a DC made with CreateCompatibleDC),
-// deleted with it; null when making it failed. Moves, so that a long-lived
-// holder can keep one.
-template <class Handle, class Deleter>
-class OwnedGdi {
- public:
-  OwnedGdi() = default;
-  explicit OwnedGdi(Handle handle) noexcept : handle_(handle) {}
-  ~OwnedGdi() { Reset(); }
-  OwnedGdi(OwnedGdi&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-  OwnedGdi& operator=(OwnedGdi&& other) noexcept {
-    if (this != &other) {
-      Reset();
-      handle_ = std::exchange(other.handle_, nullptr);
-    }
-    return *this;
-  }
-
-  Handle Get() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
-  void Reset() noexcept {
-    if (handle_ != nullptr) Deleter{}(handle_);
-    handle_ = nullptr;
-  }
-
- private:
-  Handle handle_ = nullptr;
-};
-
+// GDI objects of our own, deleted with their holder; null when making them
+// failed.
 struct DcDeleter {
   void operator()(HDC dc) const noexcept { DeleteDC(dc); }
 };
 struct ObjectDeleter {
   void operator()(HGDIOBJ object) const noexcept { DeleteObject(object); }
 };
-
-using MemoryDc = OwnedGdi<HDC, DcDeleter>;
-using OwnedBitmap = OwnedGdi<HBITMAP, ObjectDeleter>;
+using MemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
+using OwnedBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, ObjectDeleter>;
 
 // A memory DC compatible with `like` (the screen's when null).
 inline MemoryDc MakeMemoryDc(HDC like = nullptr) { return MemoryDc(CreateCompatibleDC(like)); }
 
-// An object selected into a DC; the one it replaced is selected back.
-// Nothing happens for a null DC or object.
-class SelectedObject {
- public:
-  SelectedObject(HDC dc, HGDIOBJ object) noexcept
-      : dc_(dc), before_(dc != nullptr && object != nullptr ? SelectObject(dc, object) : nullptr) {}
-  ~SelectedObject() {
-    if (before_ != nullptr) SelectObject(dc_, before_);
-  }
-  SelectedObject(const SelectedObject&) = delete;
-  SelectedObject& operator=(const SelectedObject&) = delete;
-
- private:
-  HDC dc_;
-  HGDIOBJ before_;
+// An object selected into a DC, holding the one it replaced, which goes back
+// into the DC when the holder lets go. Nothing is selected for a null DC or
+// object. A holder that selects anew lets go of the old selection first.
+struct Reselect {
+  HDC dc = nullptr;
+  void operator()(HGDIOBJ before) const noexcept { SelectObject(dc, before); }
 };
+using SelectedObject = std::unique_ptr<void, Reselect>;
 
-// Drawing through a canvas on a DC: Begin, and End (which draws what waits
-// and selects the DC's own objects back) when the scope ends.
-class CanvasDrawing {
- public:
-  CanvasDrawing(GdiCanvas& canvas, HDC dc) : canvas_(canvas) { canvas_.Begin(dc); }
-  ~CanvasDrawing() { canvas_.End(); }
-  CanvasDrawing(const CanvasDrawing&) = delete;
-  CanvasDrawing& operator=(const CanvasDrawing&) = delete;
-
- private:
-  GdiCanvas& canvas_;
-};
+inline SelectedObject Select(HDC dc, HGDIOBJ object) {
+  return SelectedObject(dc != nullptr && object != nullptr ? SelectObject(dc, object) : nullptr, Reselect{dc});
+}
 
 }  // namespace orbidate

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "canvas/CanvasDrawing_win.h"
 #include "canvas/GdiScopes_win.h"
 #include "monthcal/CalendarPainter.h"
 #include "plugin/ModuleInstance_win.h"
