@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <map>
 #include <set>
-#include <type_traits>
 
 #include "host/ScreenCapture_win.h"
 
@@ -110,51 +109,54 @@ class Picture {
   }
   bool Taken() const { return image_.has_value(); }
 
-  // The colour most pixels of the place have: its background.
+  // The colour most pixels of the middle of the place have: the fill of a
+  // selected day.
   std::optional<std::uint32_t> Fill(const RECT& place) const {
     std::map<std::uint32_t, int> counts;
-    Visit(place, [&](std::uint32_t colour) { ++counts[colour]; });
+    Visit(Middle(place), [&](std::uint32_t colour, LONG, LONG) { ++counts[colour]; });
     return MostFrequent(counts);
   }
   // What is written on the place: the most frequent colour of its middle
-  // (where a centred text lies, inside any frame) other than its background
-  // and than every colour just around it (a background running past the
-  // place, even a gradient, shows there; the text does not).
-  std::optional<std::uint32_t> Ink(const RECT& place) const {
-    const LONG w = place.right - place.left, h = place.bottom - place.top;
+  // (where a centred text lies, inside any frame) that is not its
+  // background, nor |fill|. A pixel is background when its colour reaches
+  // both ends of its row, or both ends of its column, within the place: a
+  // plain background does, and so does a gradient, along its rows or
+  // columns; a text seldom touches two opposite edges.
+  std::optional<std::uint32_t> Ink(const RECT& place, std::optional<std::uint32_t> fill = {}) const {
+    const RECT clipped{std::max(place.left, area_.left), std::max(place.top, area_.top),
+                       std::min(place.right, area_.right), std::min(place.bottom, area_.bottom)};
+    if (clipped.right <= clipped.left || clipped.bottom <= clipped.top) return std::nullopt;
     std::map<std::uint32_t, int> counts;
-    Visit({place.left + w / 4, place.top + h / 4, place.right - w / 4, place.bottom - h / 4},
-          [&](std::uint32_t colour) { ++counts[colour]; });
-    const RECT around{place.left - 1, place.top - 1, place.right + 1, place.bottom + 1};
-    Visit(around, [&](std::uint32_t colour, bool onRing) {
-      if (onRing) counts.erase(colour);
+    Visit(Middle(clipped), [&](std::uint32_t colour, LONG x, LONG y) {
+      const bool row = Colour(clipped.left, y) == colour && Colour(clipped.right - 1, y) == colour;
+      const bool column = Colour(x, clipped.top) == colour && Colour(x, clipped.bottom - 1) == colour;
+      if (!row && !column && colour != fill) ++counts[colour];
     });
-    if (const auto fill = Fill(place)) counts.erase(*fill);
     return MostFrequent(counts);
   }
 
  private:
-  // Calls |visit| with each pixel's colour of the place on the screen that
-  // the picture holds, and whether it lies on the place's outermost ring.
+  static RECT Middle(const RECT& place) {
+    const LONG w = place.right - place.left, h = place.bottom - place.top;
+    return {place.left + w / 4, place.top + h / 4, place.right - w / 4, place.bottom - h / 4};
+  }
+  // The colour of a pixel on the screen, as red << 16 | green << 8 | blue.
+  std::uint32_t Colour(LONG x, LONG y) const {
+    const std::size_t at = (static_cast<std::size_t>(y - area_.top) * static_cast<std::size_t>(image_->width) +
+                            static_cast<std::size_t>(x - area_.left)) *
+                           3;
+    return static_cast<std::uint32_t>(image_->rgb[at]) << 16 | static_cast<std::uint32_t>(image_->rgb[at + 1]) << 8 |
+           image_->rgb[at + 2];
+  }
+  // Calls |visit| with the colour and the place of each pixel of the place
+  // that the picture holds.
   template <class F>
   void Visit(const RECT& place, F visit) const {
     if (!image_) return;
     const LONG left = std::max(place.left, area_.left), right = std::min(place.right, area_.right);
     const LONG top = std::max(place.top, area_.top), bottom = std::min(place.bottom, area_.bottom);
     for (LONG y = top; y < bottom; ++y) {
-      for (LONG x = left; x < right; ++x) {
-        const std::size_t at =
-            (static_cast<std::size_t>(y - area_.top) * static_cast<std::size_t>(image_->width) +
-             static_cast<std::size_t>(x - area_.left)) *
-            3;
-        const std::uint32_t colour = static_cast<std::uint32_t>(image_->rgb[at]) << 16 |
-                                     static_cast<std::uint32_t>(image_->rgb[at + 1]) << 8 | image_->rgb[at + 2];
-        if constexpr (std::is_invocable_v<F, std::uint32_t, bool>) {
-          visit(colour, x == place.left || x == place.right - 1 || y == place.top || y == place.bottom - 1);
-        } else {
-          visit(colour);
-        }
-      }
+      for (LONG x = left; x < right; ++x) visit(Colour(x, y), x, y);
     }
   }
   static std::optional<std::uint32_t> MostFrequent(const std::map<std::uint32_t, int>& counts) {
@@ -173,7 +175,7 @@ class Picture {
   std::optional<RgbImage> image_;
 };
 
-std::string Colour(std::optional<std::uint32_t> colour) {
+std::string ColourText(std::optional<std::uint32_t> colour) {
   if (!colour) return "nothing";
   return std::to_string(*colour >> 16) + "," + std::to_string((*colour >> 8) & 0xFF) + "," +
          std::to_string(*colour & 0xFF);
@@ -202,7 +204,7 @@ std::vector<std::string> DescribeCalendar(HWND control) {
   if (!picture.Taken()) return {"  the screen cannot be read"};
   std::vector<std::string> lines;
   lines.push_back("  caption " + Quoted(calendar.Name()) + " in " +
-                  Colour(picture.Ink(calendar.Child(kMonthNameChild)->place)));
+                  ColourText(picture.Ink(calendar.Child(kMonthNameChild)->place)));
 
   std::vector<const Part*> listItems;
   for (const Part& part : calendar.Parts()) {
@@ -216,8 +218,9 @@ std::vector<std::string> DescribeCalendar(HWND control) {
   }
 
   std::string weekdays = "  weekdays";
-  for (LONG column = 0; column < kColumns; ++column) weekdays += " " + Quoted(calendar.Child(kFirstWeekdayChild + column)->name);
-  lines.push_back(weekdays + " in " + Colour(picture.Ink(calendar.Child(kFirstWeekdayChild)->place)));
+  for (LONG column = 0; column < kColumns; ++column)
+    weekdays += " " + Quoted(calendar.Child(kFirstWeekdayChild + column)->name);
+  lines.push_back(weekdays + " in " + ColourText(picture.Ink(calendar.Child(kFirstWeekdayChild)->place)));
 
   std::vector<const Part*> selected;
   std::set<LONG> offColumns;
@@ -236,21 +239,22 @@ std::vector<std::string> DescribeCalendar(HWND control) {
   if (selected.empty()) {
     lines.push_back("  selected nothing");
   } else {
-    const std::string which = selected.size() == 1 ? Quoted(selected.front()->name)
-                                                   : std::to_string(selected.size()) + " days, " +
-                                                         Quoted(selected.front()->name) + " to " +
-                                                         Quoted(selected.back()->name) + ",";
-    lines.push_back("  selected " + which + " in " + Colour(picture.Ink(selected.front()->place)) + " on " +
-                    Colour(picture.Fill(selected.front()->place)));
+    const std::string which = selected.size() == 1
+                                  ? Quoted(selected.front()->name)
+                                  : std::to_string(selected.size()) + " days, " + Quoted(selected.front()->name) +
+                                        " to " + Quoted(selected.back()->name) + ",";
+    const auto fill = picture.Fill(selected.front()->place);
+    lines.push_back("  selected " + which + " in " + ColourText(picture.Ink(selected.front()->place, fill)) + " on " +
+                    ColourText(fill));
   }
   if (offColumns.empty()) {
     lines.push_back("  days off none");
   } else {
     std::string line = "  days off under";
     for (LONG column : offColumns) line += " " + Quoted(calendar.Child(kFirstWeekdayChild + column)->name);
-    lines.push_back(line + (dayOff != nullptr ? " in " + Colour(picture.Ink(dayOff->place)) : std::string()));
+    lines.push_back(line + (dayOff != nullptr ? " in " + ColourText(picture.Ink(dayOff->place)) : std::string()));
   }
-  if (other != nullptr) lines.push_back("  other days in " + Colour(picture.Ink(other->place)));
+  if (other != nullptr) lines.push_back("  other days in " + ColourText(picture.Ink(other->place)));
   return lines;
 }
 

@@ -63,10 +63,10 @@ bool ReadNumber(const std::string& text, double& value) {
 struct Form {
   const char* keyword;
   StatementKind kind;
-  int numbers;   // how many numbers follow the name
-  bool named;    // a name comes first
-  int texts;     // how many texts (-1: any number)
-  bool quoted;   // the texts must be double-quoted (a part's name, not a number)
+  int numbers;  // how many numbers follow the name
+  bool named;   // a name comes first
+  int texts;    // how many texts (-1: any number)
+  bool quoted;  // the texts must be double-quoted (a part's name, not a number)
   const char* usage;
 };
 
@@ -84,6 +84,7 @@ constexpr Form kForms[] = {
     {"rightclick", StatementKind::RightClick, 2, true, 0, false, "rightclick RECTANGLE FX FY"},
     {"rightclick", StatementKind::RightClick, 0, true, 1, true, "rightclick RECTANGLE \"part\""},
     {"drag", StatementKind::Drag, 4, true, 0, false, "drag RECTANGLE FX1 FY1 FX2 FY2"},
+    {"drag", StatementKind::Drag, 0, true, 2, true, "drag RECTANGLE \"part\" \"part\""},
     {"look", StatementKind::Look, 0, true, 0, false, "look RECTANGLE"},
     {"screenshot", StatementKind::Screenshot, 0, false, 1, false, "screenshot \"file.png\""},
     {"screenshot", StatementKind::Screenshot, 0, true, 1, false, "screenshot RECTANGLE \"file.png\""},
@@ -134,8 +135,7 @@ bool ReadForm(const Form& form, const std::vector<Token>& tokens, Statement& sta
 
 // Reads the statement of a statement word; false (with a message) when the
 // line has none of the word's forms.
-bool ReadStatement(std::string_view word, const std::vector<Token>& tokens, Statement& statement,
-                   std::string& error) {
+bool ReadStatement(std::string_view word, const std::vector<Token>& tokens, Statement& statement, std::string& error) {
   std::string usages;
   for (const Form& form : kForms) {
     if (!SameWord(word, form.keyword)) continue;

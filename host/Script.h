@@ -11,10 +11,10 @@
 //                                    replaced (headless: only printed)
 //   click NAME FX FY                 left click at a point given as fractions
 //   rightclick NAME FX FY            of the rectangle's size (0.5 0.5: centre)
+//   drag NAME FX1 FY1 FX2 FY2        press, move, release
 //   click NAME "part"                the same at the centre of the calendar's
 //   rightclick NAME "part"           part of that accessible name ("Dec",
-//                                    a day's long date, "Next Month")
-//   drag NAME FX1 FY1 FX2 FY2        press, move, release
+//   drag NAME "part" "part"          a day's long date, "Next Month")
 //   look NAME                        prints what a screen reader and the
 //                                    screen show of the calendar in NAME
 //   screenshot "file.png"            the host window as a PNG

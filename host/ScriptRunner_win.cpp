@@ -461,18 +461,23 @@ bool ScriptRunner::Execute(const Statement& s) {
     case StatementKind::Drag: {
       const HWND frame = CalendarIn(s.name);
       if (frame == nullptr) return Fail(s, "no calendar in rectangle " + s.name);
-      POINT from{};
+      POINT from{}, to{};
       if (s.numbers.empty()) {
-        // A part named as a screen reader names it.
+        // Parts named as a screen reader names them.
         const HWND control = CalendarControlIn(Rectangle(s.name));
-        const std::optional<POINT> centre = CalendarPartCentre(control, s.texts[0]);
-        if (!centre) return Fail(s, "the calendar in " + s.name + " shows no part " + Quoted(s.texts[0]));
-        from = *centre;
-        MapWindowPoints(control, frame, &from, 1);
+        POINT points[2]{};
+        for (std::size_t i = 0; i < s.texts.size(); ++i) {
+          const std::optional<POINT> centre = CalendarPartCentre(control, s.texts[i]);
+          if (!centre) return Fail(s, "the calendar in " + s.name + " shows no part " + Quoted(s.texts[i]));
+          points[i] = *centre;
+          MapWindowPoints(control, frame, &points[i], 1);
+        }
+        from = points[0];
+        to = s.kind == StatementKind::Drag ? points[1] : from;
       } else {
         from = PointIn(frame, s.numbers[0], s.numbers[1]);
+        to = s.kind == StatementKind::Drag ? PointIn(frame, s.numbers[2], s.numbers[3]) : from;
       }
-      POINT to = s.kind == StatementKind::Drag ? PointIn(frame, s.numbers[2], s.numbers[3]) : from;
       // The mouse goes to the innermost window under the point, as it would
       // for a real click.
       HWND calendar = frame;
@@ -485,11 +490,17 @@ bool ScriptRunner::Execute(const Statement& s) {
       const bool right = s.kind == StatementKind::RightClick;
       const UINT down = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, up = right ? WM_RBUTTONUP : WM_LBUTTONUP;
       const WPARAM held = right ? MK_RBUTTON : MK_LBUTTON;
+      // A named part is logged by its name, which does not move with the
+      // layout.
+      const std::string where =
+          s.numbers.empty()
+              ? Quoted(s.texts[0]) + (s.kind == StatementKind::Drag ? " to " + Quoted(s.texts[1]) : "")
+              : "at " + std::to_string(from.x) + "," + std::to_string(from.y) +
+                    (s.kind == StatementKind::Drag ? " to " + std::to_string(to.x) + "," + std::to_string(to.y) : "");
       Log(std::string(right                           ? "rightclick "
                       : s.kind == StatementKind::Drag ? "drag "
                                                       : "click ") +
-          s.name + " at " + std::to_string(from.x) + "," + std::to_string(from.y) +
-          (s.kind == StatementKind::Drag ? " to " + std::to_string(to.x) + "," + std::to_string(to.y) : ""));
+          s.name + " " + where);
       PostMessageA(calendar, WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
       PostMessageA(calendar, down, held, MAKELPARAM(from.x, from.y));
       Pump();

@@ -46,6 +46,7 @@ TEST(HostScript, ReadsTheStatementsThatLookAndAnswer) {
   const Script script = ReadScript(
       "click Rect1 \"Dec\"\n"
       "rightclick Rect1 \"Wednesday, December 23, 2020\"\n"
+      "drag Rect1 \"Monday, December 14, 2020\" \"Wednesday, December 16, 2020\"\n"
       "look Rect1\n"
       "screenshot Rect1 \"rect1.png\"\n"
       "screenshot \"all.png\"\n"
@@ -62,6 +63,7 @@ TEST(HostScript, ReadsTheStatementsThatLookAndAnswer) {
   const Expected expected[] = {
       {StatementKind::Click, "Rect1", {"Dec"}},
       {StatementKind::RightClick, "Rect1", {"Wednesday, December 23, 2020"}},
+      {StatementKind::Drag, "Rect1", {"Monday, December 14, 2020", "Wednesday, December 16, 2020"}},
       {StatementKind::Look, "Rect1", {}},
       {StatementKind::Screenshot, "Rect1", {"rect1.png"}},
       {StatementKind::Screenshot, "", {"all.png"}},
