@@ -28,8 +28,8 @@ std::string ReadText(const fs::path& path) {
   return text.str();
 }
 
-// The text of every CMake file and script: where targets, build folders and
-// variables are defined.
+// The text of every CMake file, script and source: where targets, build
+// folders and variables are defined and read.
 const std::string& BuildFiles() {
   static const std::string text = [] {
     std::string all;
@@ -42,7 +42,9 @@ const std::string& BuildFiles() {
       const std::string name = it->path().filename().string();
       if (it->is_directory() && (name == "build" || name == ".git")) {
         it.disable_recursion_pending();
-      } else if (name == "CMakeLists.txt") {
+      } else if (name == "ProjectDocumentsTest.cpp") {
+        continue;  // its own cases name what exists nowhere
+      } else if (name == "CMakeLists.txt" || it->path().extension() == ".cpp" || it->path().extension() == ".h") {
         all += ReadText(it->path()) + "\n";
       }
     }
@@ -134,7 +136,7 @@ struct Checker {
         }
       } else if (word.rfind("ORBIDATE_", 0) == 0) {
         const std::string variable = word.substr(0, word.find('='));
-        if (BuildFiles().find(variable) == std::string::npos) Fault("no script reads " + variable);
+        if (BuildFiles().find(variable) == std::string::npos) Fault("nothing reads " + variable);
       } else if (word.find('/') != std::string::npos && word[0] != '-' && word.find("://") == std::string::npos) {
         Path(word);
         if (i == 0 && word.rfind("scripts/", 0) == 0 &&
@@ -212,7 +214,7 @@ TEST(ProjectDocuments, TheCheckerFindsWhatIsNotThere) {
       "no preset win33",
       "no target nothing",
       "no preset or script makes build/nowhere/x",
-      "no script reads ORBIDATE_NOTHING",
+      "nothing reads ORBIDATE_NOTHING",
       "no script names /etc/nothing",
       "the host program has no option --never",
       "scripts/test.sh runs no preset win99",
