@@ -49,7 +49,9 @@ class Canvas : public TextMeasurer {
   // A one-pixel horizontal or vertical line; `to` is not drawn.
   virtual void Line(Point from, Point to, ColorValue color) = 0;
   virtual void FillPolygon(std::span<const Point> points, ColorValue color) = 0;
-  // One line of text, vertically centred in the rectangle and clipped to it.
+  // One line of text placed in the rectangle as DrawText places a single
+  // line (vertically centred), clipped to the rectangle when it does not
+  // fit; one that fits may show the overhang of its glyphs beyond it.
   virtual void Text(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
                     TextAlign align) = 0;
   // Text placed in the rectangle as `layout` says, clipped to it.

@@ -32,6 +32,14 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+// Where a text's glyphs may leave pixels: a little beyond their advances
+// (overhangs, the smoothing of their edges), hardly beyond their line's
+// height.
+Rect InkOf(const Rect& box) {
+  const int overhang = box.Height() / 2 + 1;
+  return {box.left - overhang, box.top - 1, box.right + overhang, box.bottom + 1};
+}
+
 }  // namespace
 
 void GdiCanvas::Begin(HDC dc) {
@@ -197,26 +205,40 @@ void GdiCanvas::Text(const Rect& rect, std::string_view text, const FontValue& f
   if (dc_ == nullptr || text.empty() || rect.Empty()) return;
   const CachedFont found = FontFor(font);
   const COLORREF resolved = Resolve(color);
-  const int width = text.size() <= kRunCharacters ? cache_.TextWidth(found, text) : -1;
-  if (width >= 0) {
-    // Placed as DrawText places a single line: centred vertically, the
-    // horizontal rest split evenly (the odd pixel to the right).
-    const int height = found.metrics->height;
-    if (width <= rect.Width() && height <= rect.Height()) {
-      const int x = align == TextAlign::Center  ? rect.left + (rect.Width() - width) / 2
-                    : align == TextAlign::Right ? rect.right - width
-                                                : rect.left;
-      const int y = rect.top + (rect.Height() - height) / 2;
-      AddToRun({x, y, x + width, y + height}, text, found.handle, *found.metrics, resolved);
-      return;
-    }
+  const int width = cache_.TextWidth(found, text);
+  if (width < 0) {
+    // Characters of two bytes have no table of widths: DrawText places them.
+    DrawRuns();
+    SelectTextFont(found.handle);
+    SelectTextColor(resolved);
+    RECT r{rect.left, rect.top, rect.right, rect.bottom};
+    const UINT horizontal = align == TextAlign::Center ? DT_CENTER : align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
+    DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &r,
+              horizontal | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    return;
   }
-  DrawRuns();
-  SelectTextFont(found.handle);
-  SelectTextColor(resolved);
-  RECT r{rect.left, rect.top, rect.right, rect.bottom};
-  const UINT horizontal = align == TextAlign::Center ? DT_CENTER : align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
-  DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &r, horizontal | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  // Placed where DrawText places a single line, with the same integer
+  // halves: the middle of the rectangle less half the text's height, and
+  // horizontally the rectangle's middle less half its width.
+  const int height = found.metrics->height;
+  const int x = align == TextAlign::Center  ? (rect.left + rect.right - width) / 2
+                : align == TextAlign::Right ? rect.right - width
+                                            : rect.left;
+  const int y = rect.top + rect.Height() / 2 - height / 2;
+  const Rect box{x, y, x + width, y + height};
+  const bool fits = width <= rect.Width() && height <= rect.Height();
+  if (!fits) {
+    // Clipped to its rectangle, which no run can do.
+    DrawAlone(box, text, found.handle, *found.metrics, resolved, &rect);
+  } else if (font.Has(kFontUnderline) || font.Has(kFontStrikeOut) || text.size() > kRunCharacters) {
+    // GDI draws the line of an underlined or struck-out font from the
+    // first character's origin to the end of the last one: in a run of
+    // several texts it would join them (diagonally, where they lie on
+    // different rows). Such a text goes out alone, with its own line.
+    DrawAlone(box, text, found.handle, *found.metrics, resolved, nullptr);
+  } else {
+    AddToRun(box, text, found.handle, *found.metrics, resolved);
+  }
 }
 
 void GdiCanvas::TextBox(const Rect& rect, std::string_view text, const FontValue& font, ColorValue color,
@@ -306,13 +328,36 @@ void GdiCanvas::AddToRun(const Rect& box, std::string_view text, HFONT font, con
   }
 }
 
+void GdiCanvas::DrawAlone(const Rect& box, std::string_view text, HFONT font, const FontMetrics& metrics,
+                          COLORREF color, const Rect* clip) {
+  // Texts waiting beside it wait on: it changes none of their pixels.
+  const Rect ink = InkOf(box);
+  DrawRunsUnder(clip != nullptr ? Rect{std::max(ink.left, clip->left), std::max(ink.top, clip->top),
+                                       std::min(ink.right, clip->right), std::min(ink.bottom, clip->bottom)}
+                                : ink);
+  SelectTextFont(font);
+  SelectTextColor(color);
+  const RECT r = clip != nullptr ? RECT{clip->left, clip->top, clip->right, clip->bottom} : RECT{};
+  // In pieces of a run's length, each from where the last one ended, so
+  // that no text of any length needs memory.
+  INT advances[kRunCharacters];
+  int x = box.left;
+  for (std::size_t start = 0; start < text.size(); start += kRunCharacters) {
+    const std::string_view piece = text.substr(start, kRunCharacters);
+    int pieceWidth = 0;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+      advances[i] = metrics.widths[static_cast<unsigned char>(piece[i])];
+      pieceWidth += advances[i];
+    }
+    ExtTextOutA(dc_, x, box.top, clip != nullptr ? ETO_CLIPPED : 0, clip != nullptr ? &r : nullptr, piece.data(),
+                static_cast<UINT>(piece.size()), advances);
+    x += pieceWidth;
+  }
+}
+
 void GdiCanvas::DrawRunsUnder(const Rect& rect) {
   for (const WaitingText& text : runBoxes_) {
-    // Glyphs may reach a little beyond their advances (overhangs, the
-    // smoothing of their edges), hardly beyond their line's height.
-    const int overhang = text.box.Height() / 2 + 1;
-    const Rect ink{text.box.left - overhang, text.box.top - 1, text.box.right + overhang, text.box.bottom + 1};
-    if (Overlap(rect, ink)) {
+    if (Overlap(rect, InkOf(text.box))) {
       DrawRuns();
       return;
     }

@@ -11,7 +11,11 @@
 // waiting). Under
 // Wine every text call costs about as much as drawing its glyphs, so the 51
 // texts of a calendar in a few calls make its paint several times cheaper.
-// A text that does not fit its rectangle is drawn alone, clipped to it.
+// A text that does not fit its rectangle is drawn alone, clipped to it. An
+// underlined or struck-out text is drawn alone too: GDI draws the line of
+// such a font from the first character of a call to the end of its last,
+// which in a run would join the texts. Texts that fit may show the overhang
+// of their glyphs (an italic's last letter) beyond their rectangle.
 #pragma once
 
 #include <windows.h>
@@ -83,6 +87,10 @@ class GdiCanvas final : public Canvas {
   // Adds a text at box's top left to the run of its font and colour, not
   // drawn yet.
   void AddToRun(const Rect& box, std::string_view text, HFONT font, const FontMetrics& metrics, COLORREF color);
+  // Draws a text now, on its own, at box's top left (clipped to `clip`
+  // when given): the waiting texts it may touch first.
+  void DrawAlone(const Rect& box, std::string_view text, HFONT font, const FontMetrics& metrics, COLORREF color,
+                 const Rect* clip);
   // Draws the runs not drawn yet, in the order they were begun.
   void DrawRuns();
   // Draws them before something is drawn in `rect` when one of their texts

@@ -29,6 +29,7 @@
 #include "forms/FormFonts_win.h"
 #include "forms/NamedAccessible_win.h"
 #include "forms/PaintBuffer_win.h"
+#include "forms/PaintedControl_win.h"
 #include "forms/StringGrid_win.h"
 #include "forms/WindowText_win.h"
 #include "plugin/Boundary.h"
@@ -39,7 +40,6 @@ namespace orbidate::forms {
 namespace {
 
 constexpr char kContainerClass[] = "OrbidateFormContainer";
-constexpr int kFirstControlId = 100;
 constexpr int kManifestResource = 2;
 constexpr int kListDropHeight = 220;
 
@@ -486,6 +486,10 @@ LRESULT Win32View::ContainerMessage(HWND window, int index, UINT message, WPARAM
       if (message == WM_PAINT) EndPaint(window, &paint);
       return 0;
     }
+    case kFormGetPaintedControl:
+      if (lParam == 0) return FALSE;
+      *reinterpret_cast<PaintedControl*>(lParam) = {&form_, index, {}};
+      return TRUE;
     case WM_COMMAND: OnCommand(wParam, lParam); return 0;
     case WM_DRAWITEM: DrawGlyphButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_LBUTTONDOWN:

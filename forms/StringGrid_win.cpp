@@ -8,6 +8,7 @@
 #include "forms/ControlNames.h"
 #include "forms/FormPainter.h"
 #include "forms/PaintBuffer_win.h"
+#include "forms/PaintedControl_win.h"
 #include "forms/WindowText_win.h"
 
 namespace orbidate::forms {
@@ -177,6 +178,11 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_PRINTCLIENT: PaintBuffered(reinterpret_cast<HDC>(wParam)); return 0;
+    case kFormGetPaintedControl:
+      if (lParam == 0) return FALSE;
+      *reinterpret_cast<PaintedControl*>(lParam) = {
+          &form_, index_, GridState{topRow_, scrollX_, current_, anchor_, GetFocus() == hwnd_}};
+      return TRUE;
     case WM_SIZE: UpdateScrollBars(); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:

@@ -131,6 +131,61 @@ TEST_CASE(TextsDrawnTogetherLandWhereDrawTextPutsEachAlone) {
   CHECK_EQ(together.Differences(alone), 0);
 }
 
+// Where a text goes, against DrawText itself: one character (which no pair
+// kerning can move) in rectangles of every parity of width and height,
+// larger and smaller than the text, in each alignment, in fonts of odd and
+// even heights. The canvas places texts by its own arithmetic; DrawText's
+// halves (the middle of the rectangle less half the text) decide the odd
+// pixel, and a text that does not fit is clipped as DrawText clips it.
+TEST_CASE(ATextLandsWhereDrawTextPutsItInRectanglesOfEveryParity) {
+  struct Case {
+    int size;
+    const char* text;
+  };
+  const Case cases[] = {{8, "8"}, {9, "W"}, {10, "1"}, {11, "M"}, {13, "4"}, {18, "0"}, {26, "7"}};
+  const TextAlign aligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
+  for (const Case& c : cases) {
+    FontValue font;
+    font.face = "Tahoma";
+    font.size = c.size;
+    SCOPE("size", c.size);
+    std::vector<std::pair<Rect, TextAlign>> boxes;
+    int x = 4, y = 4;
+    for (int height = 3; height <= 44; height += 1) {
+      for (int width = 2; width <= 30; width += 3) {
+        for (TextAlign align : aligns) {
+          if (x + 60 > 900) x = 4, y += 60;
+          // Apart enough that no two texts meet, clipped or not.
+          boxes.push_back({{x + 15, y + 15, x + 15 + width, y + 15 + height}, align});
+          x += 60;
+        }
+      }
+    }
+    const int pictureHeight = y + 64;
+    Picture together(900, pictureHeight), alone(900, pictureHeight);
+    {
+      GdiCanvas canvas;
+      canvas.Begin(together.Dc());
+      for (const auto& [rect, align] : boxes) canvas.Text(rect, c.text, font, kClBlack, align);
+      canvas.End();
+    }
+    LOGFONTA logFont = LogFontOf(font, MulDiv(font.size, 96, 72));
+    logFont.lfQuality = CLEARTYPE_QUALITY;
+    HFONT made = CreateFontIndirectA(&logFont);
+    HDC dc = alone.Dc();
+    SetBkMode(dc, TRANSPARENT);
+    HGDIOBJ saved = SelectObject(dc, made);
+    for (const auto& [rect, align] : boxes) {
+      RECT r{rect.left, rect.top, rect.right, rect.bottom};
+      const UINT horizontal = align == TextAlign::Center ? DT_CENTER : align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
+      DrawTextA(dc, c.text, -1, &r, horizontal | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+    SelectObject(dc, saved);
+    DeleteObject(made);
+    CHECK_EQ(together.Differences(alone), 0);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) { return RunAll(argc, argv); }
