@@ -12,6 +12,7 @@
 #include "appearance/FontSpec.h"
 #include "appearance/StandardDialogs.h"
 #include "canvas/GdiCanvas_win.h"
+#include "canvas/GdiScopes_win.h"
 #include "canvas/LogFont_win.h"
 #include "plugin/Boundary.h"
 #include "plugin/NameComparison.h"
@@ -20,9 +21,8 @@ namespace orbidate {
 namespace {
 
 int ScreenPixelsPerInch() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  const WindowDc screen;
+  const int dpi = screen.Get() != nullptr ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 96;
   return dpi > 0 ? dpi : 96;
 }
 

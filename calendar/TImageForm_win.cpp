@@ -40,11 +40,11 @@ void TImageForm::Destroy() {
   Release();
 }
 
-void TImageForm::OutermostMessageReturned() {
+void TImageForm::OutermostMessageReturned() noexcept {
   if (released_) Release();
 }
 
-void TImageForm::Release() {
+void TImageForm::Release() noexcept {
   DestroyWindowNow(hwnd_);
   delete this;
 }

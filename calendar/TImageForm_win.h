@@ -62,9 +62,9 @@ class TImageForm : public ImageForm, public WindowThunk<TImageForm> {
  private:
   friend class WindowThunk<TImageForm>;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  void OutermostMessageReturned() override;
+  void OutermostMessageReturned() noexcept override;
   // Destroys the window and frees the object.
-  void Release();
+  void Release() noexcept;
 
   MonthCalendarControl* control_ = nullptr;
   bool released_ = false;  // Destroy() was called

@@ -1,25 +1,29 @@
 #include "canvas/BackBuffer_win.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "canvas/GdiScopes_win.h"
 
 namespace orbidate {
 namespace {
 
 struct SharedBuffer {
   int users = 0;
-  HDC dc = nullptr;
-  HBITMAP bitmap = nullptr;
-  HGDIOBJ savedBitmap = nullptr;
+  // Given back in the reverse order: the bitmap leaves the DC, then is
+  // deleted, then the DC.
+  MemoryDc dc;
+  OwnedBitmap bitmap;
+  SelectedObject selected;  // the bitmap in the DC
   int width = 0, height = 0;
   std::uint64_t picture = 0;  // what the bitmap holds (Hold)
 
   void Free() {
-    if (dc != nullptr) {
-      SelectObject(dc, savedBitmap);
-      DeleteDC(dc);
-    }
-    if (bitmap != nullptr) DeleteObject(bitmap);
-    *this = SharedBuffer{users};
+    selected.reset();
+    bitmap.reset();
+    dc.reset();
+    width = height = 0;
+    picture = 0;
   }
 };
 
@@ -37,35 +41,35 @@ void BackBuffer::ReleaseIdle() {
 }
 
 HDC BackBuffer::Prepare(int width, int height) {
-  if (gBuffer.dc == nullptr) {
-    gBuffer.dc = CreateCompatibleDC(nullptr);
-    if (gBuffer.dc == nullptr) return nullptr;
-    gBuffer.savedBitmap = GetCurrentObject(gBuffer.dc, OBJ_BITMAP);
+  if (!gBuffer.dc) {
+    gBuffer.dc = MakeMemoryDc();
+    if (!gBuffer.dc) return nullptr;
   }
-  if (gBuffer.bitmap != nullptr && gBuffer.width >= width && gBuffer.height >= height) return gBuffer.dc;
+  if (gBuffer.bitmap && gBuffer.width >= width && gBuffer.height >= height) return gBuffer.dc.get();
   // Grows only; a smaller window paints into part of the bitmap.
   const int w = std::max(width, gBuffer.width), h = std::max(height, gBuffer.height);
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = screen != nullptr ? CreateCompatibleBitmap(screen, w, h) : nullptr;
-  if (screen != nullptr) ReleaseDC(nullptr, screen);
-  if (bitmap == nullptr) return nullptr;
-  SelectObject(gBuffer.dc, bitmap);
-  if (gBuffer.bitmap != nullptr) DeleteObject(gBuffer.bitmap);
-  gBuffer.bitmap = bitmap;
+  OwnedBitmap bitmap;
+  if (const WindowDc screen; screen.Get() != nullptr) {
+    bitmap.reset(CreateCompatibleBitmap(screen.Get(), w, h));
+  }
+  if (!bitmap) return nullptr;
+  gBuffer.selected.reset();
+  gBuffer.selected = Select(gBuffer.dc.get(), bitmap.get());
+  gBuffer.bitmap = std::move(bitmap);  // the smaller one, out of the DC now, goes
   gBuffer.width = w;
   gBuffer.height = h;
   gBuffer.picture = 0;
-  return gBuffer.dc;
+  return gBuffer.dc.get();
 }
 
 std::uint64_t BackBuffer::NewPicture() { return ++gLastPicture; }
 
 bool BackBuffer::Holds(std::uint64_t picture) const {
-  return picture != 0 && gBuffer.bitmap != nullptr && gBuffer.picture == picture;
+  return picture != 0 && gBuffer.bitmap && gBuffer.picture == picture;
 }
 
 void BackBuffer::Hold(std::uint64_t picture) { gBuffer.picture = picture; }
 
-std::size_t BackBuffer::HeldObjects() { return (gBuffer.dc != nullptr ? 1 : 0) + (gBuffer.bitmap != nullptr ? 1 : 0); }
+std::size_t BackBuffer::HeldObjects() { return (gBuffer.dc ? 1 : 0) + (gBuffer.bitmap ? 1 : 0); }
 
 }  // namespace orbidate

@@ -25,10 +25,11 @@ class BackBuffer {
   // Null when the system refuses it (the caller then paints directly).
   HDC Prepare(int width, int height);
 
-  // What the bitmap holds. A user that paints into it marks it with a new
-  // picture number (or 0, for a picture nobody will ask for again); while
-  // Holds(number) it may copy the picture out again instead of painting it
-  // anew. A new bitmap holds nothing.
+  // What the bitmap holds. A user that paints into it marks it with 0
+  // before it draws and with a new picture number once the picture is
+  // whole; while Holds(number) it may copy the picture out again instead of
+  // painting it anew. A drawing given up half-way (a refused allocation)
+  // thus leaves a bitmap that holds no picture. A new bitmap holds nothing.
   static std::uint64_t NewPicture();
   bool Holds(std::uint64_t picture) const;
   void Hold(std::uint64_t picture);

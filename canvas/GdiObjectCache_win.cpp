@@ -25,10 +25,7 @@ GdiObjectCache& GdiObjectCache::Instance() {
 GdiObjectCache& GdiObjectCache::Join() {
   GdiObjectCache& cache = Instance();
   ++cache.canvases_;
-  if (cache.measureDc_ == nullptr) {
-    cache.measureDc_ = CreateCompatibleDC(nullptr);
-    if (cache.measureDc_ != nullptr) cache.savedMeasureFont_ = GetCurrentObject(cache.measureDc_, OBJ_FONT);
-  }
+  if (!cache.measureDc_) cache.measureDc_ = MakeMemoryDc();
   return cache;
 }
 
@@ -52,11 +49,7 @@ void GdiObjectCache::FreeAll() {
   for (Entry& entry : entries_) DeleteObject(entry.handle);
   entries_.clear();
   entries_.shrink_to_fit();
-  if (measureDc_ != nullptr) {
-    SelectObject(measureDc_, savedMeasureFont_);
-    DeleteDC(measureDc_);
-  }
-  measureDc_ = nullptr;
+  measureDc_.reset();
 }
 
 GdiObjectCache::Entry* GdiObjectCache::Find(HGDIOBJ handle) {
@@ -98,42 +91,39 @@ CachedFont GdiObjectCache::Font(const FontValue& font, const FontMaking& making)
 }
 
 void GdiObjectCache::Measure(HFONT font, FontMetrics& metrics) const {
-  if (measureDc_ == nullptr) return;
-  HGDIOBJ before = SelectObject(measureDc_, font);
+  if (!measureDc_) return;
+  const HDC dc = measureDc_.get();
+  const SelectedObject selected = Select(dc, font);
   TEXTMETRICA text{};
-  GetTextMetricsA(measureDc_, &text);
+  GetTextMetricsA(dc, &text);
   metrics.height = static_cast<int>(text.tmHeight);
   // The A functions read bytes in the code page of the font's character
   // set; where that has characters of two bytes, no table of bytes will do.
   CHARSETINFO charset{};
   CPINFO codePage{};
-  const UINT page = TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<UINT_PTR>(GetTextCharset(measureDc_))),
-                                         &charset, TCI_SRCCHARSET)
+  const UINT page = TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<UINT_PTR>(GetTextCharset(dc))), &charset,
+                                         TCI_SRCCHARSET)
                         ? charset.ciACP
                         : CP_ACP;
   metrics.singleByte = GetCPInfo(page, &codePage) && codePage.MaxCharSize == 1;
-  SelectObject(measureDc_, before);
 }
 
 int GdiObjectCache::TextWidth(const CachedFont& font, std::string_view text) {
   if (font.metrics == nullptr || !font.metrics->singleByte) return -1;
   auto& widths = font.metrics->widths;
-  HGDIOBJ before = nullptr;
+  // The font goes into the DC at the first width not known yet.
+  SelectedObject selected;
   int width = 0;
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (widths[byte] < 0) {
-      if (before == nullptr) before = SelectObject(measureDc_, font.handle);
+      if (!selected) selected = Select(measureDc_.get(), font.handle);
       INT asked = 0;
-      if (!GetCharWidth32A(measureDc_, byte, byte, &asked)) {
-        SelectObject(measureDc_, before);
-        return -1;
-      }
+      if (!GetCharWidth32A(measureDc_.get(), byte, byte, &asked)) return -1;
       widths[byte] = static_cast<std::int16_t>(asked);
     }
     width += widths[byte];
   }
-  if (before != nullptr) SelectObject(measureDc_, before);
   return width;
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "canvas/FontValue.h"
+#include "canvas/GdiScopes_win.h"
 
 namespace orbidate {
 
@@ -66,7 +67,7 @@ class GdiObjectCache {
   HBRUSH Brush(COLORREF color) { return static_cast<HBRUSH>(ColorObject(Kind::Brush, color)); }
   HPEN Pen(COLORREF color) { return static_cast<HPEN>(ColorObject(Kind::Pen, color)); }
   // Null when the system refused it.
-  HDC MeasureDc() const { return measureDc_; }
+  HDC MeasureDc() const { return measureDc_.get(); }
   // The width of a text from the font's widths, or -1 where they do not
   // hold (characters of two bytes, a stock font): GDI must measure.
   int TextWidth(const CachedFont& font, std::string_view text);
@@ -76,7 +77,7 @@ class GdiObjectCache {
   void PaintEnded(Used& kept, Used& used);
 
   // Objects held now, the measuring DC included.
-  std::size_t HeldObjects() const { return entries_.size() + (measureDc_ != nullptr ? 1 : 0); }
+  std::size_t HeldObjects() const { return entries_.size() + (measureDc_ ? 1 : 0); }
 
  private:
   enum class Kind { Font, Brush, Pen };
@@ -103,8 +104,7 @@ class GdiObjectCache {
   void FreeAll();
 
   int canvases_ = 0;
-  HDC measureDc_ = nullptr;
-  HGDIOBJ savedMeasureFont_ = nullptr;
+  MemoryDc measureDc_;
   std::vector<Entry> entries_;
   std::uint64_t clock_ = 0;
 };

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <map>
 
+#include "canvas/GdiScopes_win.h"
+
 namespace orbidate {
 namespace {
 
@@ -18,9 +20,8 @@ bool Installed(const std::string& name) {
   query.lfCharSet = DEFAULT_CHARSET;
   lstrcpynA(query.lfFaceName, name.c_str(), LF_FACESIZE);
   bool found = false;
-  HDC dc = GetDC(nullptr);
-  EnumFontFamiliesExA(dc, &query, FaceFound, reinterpret_cast<LPARAM>(&found), 0);
-  ReleaseDC(nullptr, dc);
+  const WindowDc screen;
+  EnumFontFamiliesExA(screen.Get(), &query, FaceFound, reinterpret_cast<LPARAM>(&found), 0);
   return found;
 }
 

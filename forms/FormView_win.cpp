@@ -22,6 +22,8 @@
 
 #include <windowsx.h>
 
+#include "canvas/CanvasDrawing_win.h"
+#include "canvas/GdiScopes_win.h"
 #include "canvas/Geometry_win.h"
 #include "forms/ControlNames.h"
 #include "forms/Form.h"
@@ -164,6 +166,8 @@ class Win32View final : public FormView {
   void DestroyWindows();
   void OnCommand(WPARAM wParam, LPARAM lParam);
   void DrawGlyphButton(const DRAWITEMSTRUCT& item);
+  // Paints a container (the form or a panel) into a DC, double-buffered.
+  void PaintContainerTo(HWND window, int index, HDC target);
   void PressDefaultButton();
   void UpdateDefaultButton();
   int RotatedLabelAt(int container, POINT point);
@@ -451,9 +455,8 @@ void Win32View::DrawGlyphButton(const DRAWITEMSTRUCT& item) {
   } else if (hot) {
     DrawEdge(item.hDC, &box, BDR_RAISEDINNER, BF_RECT);
   }
-  canvas_.Begin(item.hDC);
+  const CanvasDrawing drawing(canvas_, item.hDC);
   PaintGlyph(canvas_, FromRECT(box), static_cast<Glyph>(At(index).desc->extra));
-  canvas_.End();
 }
 
 int Win32View::RotatedLabelAt(int container, POINT point) {
@@ -469,24 +472,24 @@ int Win32View::RotatedLabelAt(int container, POINT point) {
   return found;
 }
 
+void Win32View::PaintContainerTo(HWND window, int index, HDC target) {
+  if (target == nullptr) return;
+  RECT client;
+  GetClientRect(window, &client);
+  const PaintBuffer buffer(target, client);
+  const CanvasDrawing drawing(canvas_, buffer.Dc());
+  PaintContainer(canvas_, form_, index, FromRECT(client));
+}
+
 LRESULT Win32View::ContainerMessage(HWND window, int index, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT:
-    case WM_PRINTCLIENT: {
-      PAINTSTRUCT paint{};
-      HDC target = message == WM_PAINT ? BeginPaint(window, &paint) : reinterpret_cast<HDC>(wParam);
-      if (target != nullptr) {
-        RECT client;
-        GetClientRect(window, &client);
-        const PaintBuffer buffer(target, client);
-        canvas_.Begin(buffer.Dc());
-        PaintContainer(canvas_, form_, index, FromRECT(client));
-        canvas_.End();
-      }
-      if (message == WM_PAINT) EndPaint(window, &paint);
+    case WM_PAINT: {
+      const PaintDc paint(window);
+      PaintContainerTo(window, index, paint.Get());
       return 0;
     }
+    case WM_PRINTCLIENT: PaintContainerTo(window, index, reinterpret_cast<HDC>(wParam)); return 0;
     case kFormGetPaintedControl:
       if (lParam == 0) return FALSE;
       *reinterpret_cast<PaintedControl*>(lParam) = {&form_, index, {}};

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "plugin/Boundary.h"
+#include "plugin/ComReference_win.h"
 #include "plugin/ModuleHold_win.h"
 #include "plugin/OleaccLibrary_win.h"
 
@@ -21,7 +22,8 @@ constexpr GUID kIidDispatch = {0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x
 // everything else is the system's answer.
 class NamedAccessible final : public IAccessible {
  public:
-  NamedAccessible(IAccessible* inner, std::wstring name) : inner_(inner), name_(std::move(name)) {}
+  NamedAccessible(ComReference<IAccessible> inner, std::wstring name)
+      : inner_(std::move(inner)), name_(std::move(name)) {}
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
     if (object == nullptr) return E_POINTER;
@@ -85,7 +87,7 @@ class NamedAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT c, BSTR v) override { return inner_->put_accValue(c, v); }
 
  private:
-  ~NamedAccessible() { inner_->Release(); }
+  ~NamedAccessible() = default;
   static BSTR OleaccLibrary_Alloc(const std::wstring& text) {
     const OleaccLibrary* library = LoadOleacc();
     return library != nullptr ? library->sysAllocStringLen(text.data(), static_cast<UINT>(text.size())) : nullptr;
@@ -93,7 +95,7 @@ class NamedAccessible final : public IAccessible {
 
   ModuleHold hold_;  // our code stays while a client holds the object
   LONG references_ = 1;
-  IAccessible* inner_;
+  ComReference<IAccessible> inner_;
   std::wstring name_;
 };
 
@@ -101,19 +103,15 @@ LRESULT AnswerGetObject(HWND control, WPARAM wParam, LPARAM lParam, const std::w
   const OleaccLibrary* library = LoadOleacc();
   if (library == nullptr) return DefSubclassProc(control, WM_GETOBJECT, wParam, lParam);
   std::wstring copy = name;  // may throw: before anything is held
-  IAccessible* inner = nullptr;
-  if (FAILED(library->createStdAccessibleObject(control, OBJID_CLIENT, kAccessibleInterfaceId,
-                                                reinterpret_cast<void**>(&inner))) ||
-      inner == nullptr) {
-    return DefSubclassProc(control, WM_GETOBJECT, wParam, lParam);
-  }
-  auto* named = new (std::nothrow) NamedAccessible(inner, std::move(copy));
-  if (named == nullptr) {
-    inner->Release();
-    return DefSubclassProc(control, WM_GETOBJECT, wParam, lParam);
-  }
-  const LRESULT result = library->lresultFromObject(kAccessibleInterfaceId, wParam, named);
-  named->Release();  // the client holds its own reference now
+  IAccessible* made = nullptr;
+  const HRESULT creation = library->createStdAccessibleObject(control, OBJID_CLIENT, kAccessibleInterfaceId,
+                                                              reinterpret_cast<void**>(&made));
+  ComReference<IAccessible> inner(SUCCEEDED(creation) ? made : nullptr);
+  if (!inner) return DefSubclassProc(control, WM_GETOBJECT, wParam, lParam);
+  const ComReference<NamedAccessible> named(new (std::nothrow) NamedAccessible(std::move(inner), std::move(copy)));
+  if (!named) return DefSubclassProc(control, WM_GETOBJECT, wParam, lParam);
+  // The client takes a reference of its own; ours goes with `named`.
+  const LRESULT result = library->lresultFromObject(kAccessibleInterfaceId, wParam, named.get());
   return FAILED(static_cast<HRESULT>(result)) ? 0 : result;
 }
 

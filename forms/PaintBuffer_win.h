@@ -8,35 +8,35 @@
 
 #include <algorithm>
 
+#include "canvas/GdiScopes_win.h"
+
 namespace orbidate::forms {
 
 class PaintBuffer {
  public:
   PaintBuffer(HDC target, const RECT& client)
-      : target_(target), width_(std::max<LONG>(1, client.right)), height_(std::max<LONG>(1, client.bottom)) {
-    buffer_ = CreateCompatibleDC(target);
-    bitmap_ = buffer_ != nullptr ? CreateCompatibleBitmap(target, width_, height_) : nullptr;
-    if (bitmap_ != nullptr) saved_ = SelectObject(buffer_, bitmap_);
-  }
+      : target_(target),
+        width_(std::max<LONG>(1, client.right)),
+        height_(std::max<LONG>(1, client.bottom)),
+        buffer_(MakeMemoryDc(target)),
+        bitmap_(buffer_ ? CreateCompatibleBitmap(target, width_, height_) : nullptr),
+        selected_(Select(buffer_.get(), bitmap_.get())) {}
   ~PaintBuffer() {
-    if (bitmap_ != nullptr) {
-      BitBlt(target_, 0, 0, width_, height_, buffer_, 0, 0, SRCCOPY);
-      SelectObject(buffer_, saved_);
-      DeleteObject(bitmap_);
-    }
-    if (buffer_ != nullptr) DeleteDC(buffer_);
+    if (bitmap_) BitBlt(target_, 0, 0, width_, height_, buffer_.get(), 0, 0, SRCCOPY);
   }
   PaintBuffer(const PaintBuffer&) = delete;
   PaintBuffer& operator=(const PaintBuffer&) = delete;
 
-  HDC Dc() const { return bitmap_ != nullptr ? buffer_ : target_; }
+  HDC Dc() const { return bitmap_ ? buffer_.get() : target_; }
 
  private:
   HDC target_;
   int width_, height_;
-  HDC buffer_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ saved_ = nullptr;
+  // Given back in the reverse order: the bitmap leaves the DC, then is
+  // deleted, then the DC.
+  MemoryDc buffer_;
+  OwnedBitmap bitmap_;
+  SelectedObject selected_;
 };
 
 }  // namespace orbidate::forms

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "canvas/CanvasDrawing_win.h"
+#include "canvas/GdiScopes_win.h"
 #include "canvas/Geometry_win.h"
 #include "forms/ControlNames.h"
 #include "forms/FormPainter.h"
@@ -80,10 +82,9 @@ void StringGrid::PaintBuffered(HDC dc) {
   RECT client;
   GetClientRect(hwnd_, &client);
   const PaintBuffer buffer(dc, client);
-  canvas_.Begin(buffer.Dc());
+  const CanvasDrawing drawing(canvas_, buffer.Dc());
   PaintGrid(canvas_, form_, index_, GridState{topRow_, scrollX_, current_, anchor_, GetFocus() == hwnd_},
             FromRECT(client));
-  canvas_.End();
 }
 
 void StringGrid::MoveCurrent(int row, bool extend) {
@@ -172,10 +173,8 @@ LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(hwnd_, &paint);
-      if (dc != nullptr) PaintBuffered(dc);
-      EndPaint(hwnd_, &paint);
+      const PaintDc paint(hwnd_);
+      if (paint.Get() != nullptr) PaintBuffered(paint.Get());
       return 0;
     }
     case WM_PRINTCLIENT: PaintBuffered(reinterpret_cast<HDC>(wParam)); return 0;

@@ -63,36 +63,59 @@ bool ReadNumber(const std::string& text, double& value) {
 struct Form {
   const char* keyword;
   StatementKind kind;
-  int numbers;  // how many numbers follow the name (-1: none and no name)
+  int numbers;  // how many numbers follow the name
   bool named;   // a name comes first
   int texts;    // how many texts (-1: any number)
+  bool quoted;  // the texts must be double-quoted (a part's name, not a number)
   const char* usage;
 };
 
+// A statement word may have more than one form; the one with as many words
+// as the line is read.
 constexpr Form kForms[] = {
-    {"rect", StatementKind::Rect, 4, true, 0, "rect NAME X Y WIDTH HEIGHT"},
-    {"resize", StatementKind::Resize, 4, true, 0, "resize NAME X Y WIDTH HEIGHT"},
-    {"return", StatementKind::Return, 0, false, 0, "return"},
-    {"setvar", StatementKind::SetVar, 0, true, 1, "setvar NAME \"value\""},
-    {"print", StatementKind::Print, 0, false, 1, "print \"text\""},
-    {"click", StatementKind::Click, 2, true, 0, "click RECTANGLE FX FY"},
-    {"rightclick", StatementKind::RightClick, 2, true, 0, "rightclick RECTANGLE FX FY"},
-    {"drag", StatementKind::Drag, 4, true, 0, "drag RECTANGLE FX1 FY1 FX2 FY2"},
-    {"screenshot", StatementKind::Screenshot, 0, false, 1, "screenshot \"file.png\""},
-    {"edit", StatementKind::Edit, 0, true, -1, "edit ACTION \"param\" ..."},
-    {"about", StatementKind::About, 0, false, 0, "about"},
-    {"message", StatementKind::Message, 1, false, 0, "message CODE"},
-    {"wait", StatementKind::Wait, 0, false, 0, "wait"},
+    {"rect", StatementKind::Rect, 4, true, 0, false, "rect NAME X Y WIDTH HEIGHT"},
+    {"resize", StatementKind::Resize, 4, true, 0, false, "resize NAME X Y WIDTH HEIGHT"},
+    {"return", StatementKind::Return, 0, false, 0, false, "return"},
+    {"setvar", StatementKind::SetVar, 0, true, 1, false, "setvar NAME \"value\""},
+    {"print", StatementKind::Print, 0, false, 1, false, "print \"text\""},
+    {"alertbox", StatementKind::Alert, 0, false, 2, false, "AlertBox \"title\" \"text\""},
+    {"click", StatementKind::Click, 2, true, 0, false, "click RECTANGLE FX FY"},
+    {"click", StatementKind::Click, 0, true, 1, true, "click RECTANGLE \"part\""},
+    {"rightclick", StatementKind::RightClick, 2, true, 0, false, "rightclick RECTANGLE FX FY"},
+    {"rightclick", StatementKind::RightClick, 0, true, 1, true, "rightclick RECTANGLE \"part\""},
+    {"drag", StatementKind::Drag, 4, true, 0, false, "drag RECTANGLE FX1 FY1 FX2 FY2"},
+    {"drag", StatementKind::Drag, 0, true, 2, true, "drag RECTANGLE \"part\" \"part\""},
+    {"look", StatementKind::Look, 0, true, 0, false, "look RECTANGLE"},
+    {"screenshot", StatementKind::Screenshot, 0, false, 1, false, "screenshot \"file.png\""},
+    {"screenshot", StatementKind::Screenshot, 0, true, 1, false, "screenshot RECTANGLE \"file.png\""},
+    {"edit", StatementKind::Edit, 0, true, -1, false, "edit ACTION \"param\" ..."},
+    {"answer", StatementKind::Answer, 0, false, 1, false, "answer ok|cancel"},
+    {"about", StatementKind::About, 0, false, 0, false, "about"},
+    {"message", StatementKind::Message, 1, false, 0, false, "message CODE"},
+    {"wait", StatementKind::Wait, 0, false, 0, false, "wait"},
 };
+
+bool SameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+bool Fits(const Form& form, const std::vector<Token>& tokens) {
+  const std::size_t fixed = 1 + (form.named ? 1 : 0) + static_cast<std::size_t>(form.numbers);
+  if (form.texts < 0) return tokens.size() >= fixed;
+  if (tokens.size() != fixed + static_cast<std::size_t>(form.texts)) return false;
+  for (std::size_t i = fixed; form.quoted && i < tokens.size(); ++i) {
+    if (!tokens[i].quoted) return false;
+  }
+  return true;
+}
 
 bool ReadForm(const Form& form, const std::vector<Token>& tokens, Statement& statement, std::string& error) {
   std::size_t next = 1;
-  const std::size_t wanted = 1 + (form.named ? 1 : 0) + static_cast<std::size_t>(form.numbers) +
-                             (form.texts < 0 ? 0 : static_cast<std::size_t>(form.texts));
-  if (form.texts < 0 ? tokens.size() < wanted : tokens.size() != wanted) {
-    error = std::string("expected: ") + form.usage;
-    return false;
-  }
   if (form.named) statement.name = tokens[next++].text;
   for (int i = 0; i < form.numbers; ++i, ++next) {
     double value = 0;
@@ -103,7 +126,34 @@ bool ReadForm(const Form& form, const std::vector<Token>& tokens, Statement& sta
     statement.numbers.push_back(value);
   }
   for (; next < tokens.size(); ++next) statement.texts.push_back(tokens[next].text);
+  if (form.kind == StatementKind::Answer && statement.texts[0] != "ok" && statement.texts[0] != "cancel") {
+    error = std::string("expected: ") + form.usage;
+    return false;
+  }
   return true;
+}
+
+// Reads the statement of a statement word; false (with a message) when the
+// line has none of the word's forms.
+bool ReadStatement(std::string_view word, const std::vector<Token>& tokens, Statement& statement, std::string& error) {
+  std::string usages;
+  for (const Form& form : kForms) {
+    if (!SameWord(word, form.keyword)) continue;
+    if (Fits(form, tokens)) {
+      statement.kind = form.kind;
+      return ReadForm(form, tokens, statement, error);
+    }
+    usages += (usages.empty() ? "" : " or ") + std::string(form.usage);
+  }
+  error = "expected: " + usages;
+  return false;
+}
+
+bool IsStatementWord(std::string_view word) {
+  for (const Form& form : kForms) {
+    if (SameWord(word, form.keyword)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -149,13 +199,8 @@ Script ReadScript(std::string_view text) {
       script.errors.push_back({number, "expected a statement or an action name, not a quoted text"});
       continue;
     }
-    const Form* form = nullptr;
-    for (const Form& candidate : kForms) {
-      if (word == candidate.keyword) form = &candidate;
-    }
-    if (form != nullptr) {
-      statement.kind = form->kind;
-      if (!ReadForm(*form, tokens, statement, error)) {
+    if (IsStatementWord(word)) {
+      if (!ReadStatement(word, tokens, statement, error)) {
         script.errors.push_back({number, error});
         continue;
       }

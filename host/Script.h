@@ -7,16 +7,27 @@
 //   :NAME ... return                 a subroutine, run by GoSub "NAME"
 //   setvar NAME "value"              sets a variable
 //   print "text"                     prints, with [Var] replaced
+//   AlertBox "title" "text"          the host's own message box, with [Var]
+//                                    replaced (headless: only printed)
 //   click NAME FX FY                 left click at a point given as fractions
 //   rightclick NAME FX FY            of the rectangle's size (0.5 0.5: centre)
 //   drag NAME FX1 FY1 FX2 FY2        press, move, release
+//   click NAME "part"                the same at the centre of the calendar's
+//   rightclick NAME "part"           part of that accessible name ("Dec",
+//   drag NAME "part" "part"          a day's long date, "Next Month")
+//   look NAME                        prints what a screen reader and the
+//                                    screen show of the calendar in NAME
 //   screenshot "file.png"            the host window as a PNG
+//   screenshot "file.png" NAME       the calendar in rectangle NAME
 //   edit ACTION "param" ...          opens the action's editor, prints the slots
+//   answer ok|cancel                 how a headless run answers the plug-in's
+//                                    dialogs from now on (cancel at first)
 //   about                            the about box
 //   message CODE                     nbMessage
 //   wait                             until the user closes the window
 //
-// Numbers are decimal, at most a million either way.
+// Statement words are matched in any letter case ("Return"), action names
+// exactly. Numbers are decimal, at most a million either way.
 // Parameters are double-quoted ("" stands for one quote inside) or single
 // words. [Var] inside a parameter is replaced by the variable's value when
 // the statement runs, except in parameters naming a variable or subroutine.
@@ -31,8 +42,8 @@ namespace orbidate::host {
 
 // clang-format off
 enum class StatementKind {
-  Rect, Resize, Action, Subroutine, Return, SetVar, Print, Click, RightClick, Drag, Screenshot, Edit, About,
-  Message, Wait
+  Rect, Resize, Action, Subroutine, Return, SetVar, Print, Alert, Click, RightClick, Drag, Look, Screenshot, Edit,
+  Answer, About, Message, Wait
 };
 // clang-format on
 
@@ -40,7 +51,8 @@ struct Statement {
   StatementKind kind;
   int line = 0;                    // 1-based line number in the script
   std::string name;                // rectangle, action, subroutine or variable
-  std::vector<std::string> texts;  // parameters (action, print, setvar value, file)
+  std::vector<std::string> texts;  // parameters (action, print, alert, setvar
+                                   // value, file, part name, answer)
   std::vector<double> numbers;     // geometry, fractions, message code
 };
 

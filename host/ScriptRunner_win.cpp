@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "host/CalendarLook_win.h"
 #include "host/ScreenCapture_win.h"
 #include "plugin/WindowThunk_win.h"
 
@@ -77,10 +78,11 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // In headless runs nobody answers the plug-in's modal windows: a thread
 // timer finds the first new visible window, lets the runner photograph it,
-// and closes it (the close box: Cancel for an editor).
+// and closes it (the close box: Cancel for an editor and for the standard
+// dialogs) or presses its OK button.
 class ModalAnswerer {
  public:
-  explicit ModalAnswerer(std::function<void(HWND)> seen) : seen_(std::move(seen)) {
+  ModalAnswerer(bool ok, std::function<void(HWND)> seen) : ok_(ok), seen_(std::move(seen)) {
     current_ = this;
     EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(&before_));
     timer_ = SetTimer(nullptr, 0, 200, Tick);
@@ -102,12 +104,17 @@ class ModalAnswerer {
     }
     current_->done_.insert(window);
     current_->seen_(window);
-    PostMessageA(window, WM_CLOSE, 0, 0);
+    if (current_->ok_) {
+      PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    } else {
+      PostMessageA(window, WM_CLOSE, 0, 0);
+    }
     return FALSE;
   }
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), Visit, 0); }
 
   static inline ModalAnswerer* current_ = nullptr;
+  bool ok_;
   std::function<void(HWND)> seen_;
   std::set<HWND> before_, done_;
   UINT_PTR timer_ = 0;
@@ -395,6 +402,16 @@ bool ScriptRunner::Execute(const Statement& s) {
       for (const std::string& p : params) shown += (shown.empty() ? "" : " ") + Quoted(p);
       if (s.kind == StatementKind::Action) {
         Log(s.name + " " + shown);
+        // The picker actions show the standard dialogs.
+        std::optional<ModalAnswerer> answerer;
+        if (options_.headless) {
+          answerer.emplace(answerOk_, [this](HWND dialog) {
+            char title[128] = {};
+            GetWindowTextA(dialog, title, sizeof title);
+            Log(std::string("  (headless: \"") + title + "\" answered with " + (answerOk_ ? "OK" : "its close box") +
+                ")");
+          });
+        }
         const bool result = plugin_.Execute(action->id, params);
         Log("  -> " + std::string(result ? "true" : "false"));
       } else {
@@ -402,8 +419,8 @@ bool ScriptRunner::Execute(const Statement& s) {
         std::optional<ModalAnswerer> answerer;
         if (options_.headless) {
           const std::string file = "edit-" + s.name + ".png";
-          answerer.emplace([this, file](HWND dialog) {
-            Log("  (headless: " + file + " taken, the editor closed)");
+          answerer.emplace(answerOk_, [this, file](HWND dialog) {
+            Log("  (headless: " + file + " taken, the editor " + (answerOk_ ? "confirmed" : "closed") + ")");
             CaptureWindow(dialog, file);
           });
         }
@@ -420,13 +437,47 @@ bool ScriptRunner::Execute(const Statement& s) {
       variables_[VariableName(s.name)] = SubstituteVariables(s.texts[0], variables_);
       return true;
     case StatementKind::Print: Log(SubstituteVariables(s.texts[0], variables_)); return true;
+    case StatementKind::Alert: {
+      const std::string title = SubstituteVariables(s.texts[0], variables_);
+      const std::string text = SubstituteVariables(s.texts[1], variables_);
+      Log("AlertBox " + Quoted(title) + " " + Quoted(text));
+      if (!options_.headless) MessageBoxA(window_, text.c_str(), title.c_str(), MB_OK);
+      return true;
+    }
+    case StatementKind::Look: {
+      const HWND control = CalendarControlIn(Rectangle(s.name));
+      if (control == nullptr) return Fail(s, "no calendar in rectangle " + s.name);
+      Pump();
+      Log("look " + s.name);
+      for (const std::string& line : DescribeCalendar(control)) Log(line);
+      return true;
+    }
+    case StatementKind::Answer:
+      answerOk_ = s.texts[0] == "ok";
+      Log("answer " + s.texts[0]);
+      return true;
     case StatementKind::Click:
     case StatementKind::RightClick:
     case StatementKind::Drag: {
       const HWND frame = CalendarIn(s.name);
       if (frame == nullptr) return Fail(s, "no calendar in rectangle " + s.name);
-      POINT from = PointIn(frame, s.numbers[0], s.numbers[1]);
-      POINT to = s.kind == StatementKind::Drag ? PointIn(frame, s.numbers[2], s.numbers[3]) : from;
+      POINT from{}, to{};
+      if (s.numbers.empty()) {
+        // Parts named as a screen reader names them.
+        const HWND control = CalendarControlIn(Rectangle(s.name));
+        POINT points[2]{};
+        for (std::size_t i = 0; i < s.texts.size(); ++i) {
+          const std::optional<POINT> centre = CalendarPartCentre(control, s.texts[i]);
+          if (!centre) return Fail(s, "the calendar in " + s.name + " shows no part " + Quoted(s.texts[i]));
+          points[i] = *centre;
+          MapWindowPoints(control, frame, &points[i], 1);
+        }
+        from = points[0];
+        to = s.kind == StatementKind::Drag ? points[1] : from;
+      } else {
+        from = PointIn(frame, s.numbers[0], s.numbers[1]);
+        to = s.kind == StatementKind::Drag ? PointIn(frame, s.numbers[2], s.numbers[3]) : from;
+      }
       // The mouse goes to the innermost window under the point, as it would
       // for a real click.
       HWND calendar = frame;
@@ -439,11 +490,17 @@ bool ScriptRunner::Execute(const Statement& s) {
       const bool right = s.kind == StatementKind::RightClick;
       const UINT down = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, up = right ? WM_RBUTTONUP : WM_LBUTTONUP;
       const WPARAM held = right ? MK_RBUTTON : MK_LBUTTON;
+      // A named part is logged by its name, which does not move with the
+      // layout.
+      const std::string where =
+          s.numbers.empty()
+              ? Quoted(s.texts[0]) + (s.kind == StatementKind::Drag ? " to " + Quoted(s.texts[1]) : "")
+              : "at " + std::to_string(from.x) + "," + std::to_string(from.y) +
+                    (s.kind == StatementKind::Drag ? " to " + std::to_string(to.x) + "," + std::to_string(to.y) : "");
       Log(std::string(right                           ? "rightclick "
                       : s.kind == StatementKind::Drag ? "drag "
                                                       : "click ") +
-          s.name + " at " + std::to_string(from.x) + "," + std::to_string(from.y) +
-          (s.kind == StatementKind::Drag ? " to " + std::to_string(to.x) + "," + std::to_string(to.y) : ""));
+          s.name + " " + where);
       PostMessageA(calendar, WM_MOUSEMOVE, 0, MAKELPARAM(from.x, from.y));
       PostMessageA(calendar, down, held, MAKELPARAM(from.x, from.y));
       Pump();
@@ -457,15 +514,26 @@ bool ScriptRunner::Execute(const Statement& s) {
       Pump();
       return true;
     }
-    case StatementKind::Screenshot:
-      if (!Screenshot(s.texts[0])) return Fail(s, "cannot write " + s.texts[0]);
-      Log("screenshot " + s.texts[0]);
+    case StatementKind::Screenshot: {
+      if (s.name.empty()) {
+        if (!Screenshot(s.texts[0])) return Fail(s, "cannot write " + s.texts[0]);
+        Log("screenshot " + s.texts[0]);
+        return true;
+      }
+      const HWND rectangle = Rectangle(s.name);
+      if (rectangle == nullptr) return Fail(s, "no rectangle " + s.name);
+      Pump();
+      RECT area;
+      GetWindowRect(rectangle, &area);
+      if (!SaveScreenPng(area, OutputPath(s.texts[0]))) return Fail(s, "cannot write " + s.texts[0]);
+      Log("screenshot " + s.name + " " + s.texts[0]);
       return true;
+    }
     case StatementKind::About: {
       Log("about");
       std::optional<ModalAnswerer> answerer;
       if (options_.headless) {
-        answerer.emplace([this](HWND box) {
+        answerer.emplace(answerOk_, [this](HWND box) {
           Log("  (headless: about.png taken, the box closed)");
           CaptureWindow(box, "about.png");
         });

@@ -68,6 +68,7 @@ class ScriptRunner {
   HWND log_ = nullptr;
   int depth_ = 0;
   bool failed_ = false;
+  bool answerOk_ = false;  // how a headless run answers the plug-in's dialogs
 };
 
 }  // namespace orbidate::host

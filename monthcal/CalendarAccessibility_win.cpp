@@ -49,28 +49,27 @@ LRESULT CalendarAccessibility::OnGetObject(WPARAM wParam, LPARAM lParam) {
   }
   const OleaccLibrary* library = LoadOleacc();
   if (library == nullptr) return 0;
-  if (object_ == nullptr) {
-    object_ = new (std::nothrow) AccessibleCalendar(*this, *library);
-    if (object_ == nullptr) return 0;
+  if (!object_) {
+    object_.reset(new (std::nothrow) AccessibleCalendar(*this, *library));
+    if (!object_) return 0;
   }
-  LRESULT result = library->lresultFromObject(kAccessibleInterfaceId, wParam, object_);
+  LRESULT result = library->lresultFromObject(kAccessibleInterfaceId, wParam, object_.get());
   if (FAILED(static_cast<HRESULT>(result)) && library->coInitializeEx(nullptr, COINIT_APARTMENTTHREADED) == S_OK) {
     // The host's thread had not started COM, which handing out an object
     // needs; it stays started, since clients hold the object from now on.
-    result = library->lresultFromObject(kAccessibleInterfaceId, wParam, object_);
+    result = library->lresultFromObject(kAccessibleInterfaceId, wParam, object_.get());
   }
   return FAILED(static_cast<HRESULT>(result)) ? 0 : result;
 }
 
 void CalendarAccessibility::OnWindowGone() {
-  if (object_ == nullptr) return;
+  if (!object_) return;
   // Clients in other processes reach the object through stubs that hold it;
   // they are cut now, so the object (and our module with it) need not wait
   // for a client that may never let go.
-  if (const OleaccLibrary* library = LoadOleacc()) library->coDisconnectObject(object_, 0);
+  if (const OleaccLibrary* library = LoadOleacc()) library->coDisconnectObject(object_.get(), 0);
   object_->Disconnect();
-  object_->Release();
-  object_ = nullptr;
+  object_.reset();
 }
 
 void CalendarAccessibility::Announce(DWORD event, LONG child) {

@@ -12,6 +12,7 @@
 
 #include "monthcal/AccessibleCalendar_win.h"
 #include "monthcal/CalendarAccessibleChanges.h"
+#include "plugin/ComReference_win.h"
 
 namespace orbidate {
 
@@ -49,7 +50,7 @@ class CalendarAccessibility final : private AccessibleCalendarSource {
 
   MonthCalendarControl& control_;
   MonthCalendar& calendar_;
-  AccessibleCalendar* object_ = nullptr;
+  ComReference<AccessibleCalendar> object_;
   AccessibleSnapshot announced_;
   std::function<std::string()> value_;
   LongDateNamer namer_;

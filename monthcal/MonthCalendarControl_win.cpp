@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include "canvas/CanvasDrawing_win.h"
+#include "canvas/GdiScopes_win.h"
 #include "canvas/Geometry_win.h"
 #include "monthcal/CalendarPainter.h"
 #include "plugin/ModuleInstance_win.h"
@@ -31,9 +33,8 @@ int WindowDpi(HWND hwnd) {
     const UINT dpi = getDpiForWindow(hwnd);
     if (dpi != 0) return static_cast<int>(dpi);
   }
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  const WindowDc screen;
+  const int dpi = screen.Get() != nullptr ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 96;
   return dpi > 0 ? dpi : 96;
 }
 
@@ -61,8 +62,8 @@ MonthCalendarControl::~MonthCalendarControl() { calendar_.SetChangedHook(nullptr
 
 // The object outlives every message that runs on it, even when its window
 // was destroyed underneath (by a host script run from a handler).
-void MonthCalendarControl::OutermostMessageReturned() {
-  if (windowGone_) delete this;
+void MonthCalendarControl::OutermostMessageReturned() noexcept {
+  if (WindowGone()) delete this;
 }
 
 LRESULT MonthCalendarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -130,7 +131,6 @@ LRESULT MonthCalendarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM 
     case WM_NCDESTROY:
       calendar_.SetChangedHook(nullptr);
       accessibility_.OnWindowGone();
-      windowGone_ = true;
       return 0;
     default: return DefaultMessage(message, wParam, lParam);
   }
@@ -170,9 +170,15 @@ void MonthCalendarControl::PaintTo(HDC dc) {
     // while the buffer still holds the picture of its latest paint and
     // nothing drawn in it has changed since, that picture is copied again.
     if (!buffer_.Holds(picture_) || !canvas_.SystemColorsHold()) {
-      canvas_.Begin(buffer);
-      PaintCalendar(calendar_, layout, canvas_);
-      canvas_.End();
+      // Until the new picture is whole, the buffer holds none: a paint that
+      // gives up half-way (a refused allocation) leaves nothing that this
+      // calendar or another would copy out again.
+      picture_ = 0;
+      buffer_.Hold(0);
+      {
+        const CanvasDrawing drawing(canvas_, buffer);
+        PaintCalendar(calendar_, layout, canvas_);
+      }
       picture_ = BackBuffer::NewPicture();
       buffer_.Hold(picture_);
     }
@@ -180,17 +186,14 @@ void MonthCalendarControl::PaintTo(HDC dc) {
   } else {
     // Out of memory for the buffer: paint directly rather than not at all.
     picture_ = 0;
-    canvas_.Begin(dc);
+    const CanvasDrawing drawing(canvas_, dc);
     PaintCalendar(calendar_, layout, canvas_);
-    canvas_.End();
   }
 }
 
 void MonthCalendarControl::OnPaint() {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(hwnd_, &paint);
-  if (dc != nullptr) PaintTo(dc);
-  EndPaint(hwnd_, &paint);
+  const PaintDc paint(hwnd_);
+  if (paint.Get() != nullptr) PaintTo(paint.Get());
 }
 
 std::size_t MonthCalendarControl::GdiObjects() const { return canvas_.HeldObjects() + BackBuffer::HeldObjects(); }
@@ -230,7 +233,7 @@ void MonthCalendarControl::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     trackingLeave_ = TrackMouseEvent(&track) != FALSE;
   }
   calendar_.MouseMove(Layout(), PointOf(lParam));
-  if (tooltip_ == nullptr && !windowGone_) {
+  if (tooltip_ == nullptr && !WindowGone()) {
     if (BrowseButtonOf(calendar_.Hover().part)) CreateTooltips();
   }
   RelayToTooltip(WM_MOUSEMOVE, wParam, lParam);
@@ -240,7 +243,7 @@ void MonthCalendarControl::OnMouseMove(WPARAM wParam, LPARAM lParam) {
 // window, which under Wine would add a window-property lookup in the server
 // to every message the calendar receives.
 void MonthCalendarControl::RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (tooltip_ == nullptr || windowGone_) return;
+  if (tooltip_ == nullptr || WindowGone()) return;
   MSG relayed{hwnd_, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
   relayed.pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   ClientToScreen(hwnd_, &relayed.pt);

@@ -64,7 +64,7 @@ class MonthCalendarControl final : public WindowThunk<MonthCalendarControl> {
   // message runs on it any more.
   ~MonthCalendarControl() override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  void OutermostMessageReturned() override;
+  void OutermostMessageReturned() noexcept override;
   void OnPaint();
   void OnButtonDown(MouseButton button, WPARAM wParam, LPARAM lParam);
   void OnLeftButtonUp(WPARAM wParam, LPARAM lParam);
@@ -84,7 +84,6 @@ class MonthCalendarControl final : public WindowThunk<MonthCalendarControl> {
   std::uint64_t picture_ = 0;
   bool trackingLeave_ = false;
   bool releasingCapture_ = false;
-  bool windowGone_ = false;
   CalendarAccessibility accessibility_{*this, calendar_};
 };
 

@@ -34,7 +34,8 @@ struct CatalogueEntry {
 };
 
 // Announces |catalogue| to the host in its order: one HostAddAction per
-// entry, each hint looked up in the localization file at its own call.
+// entry, each hint looked up in the localization file at its own call. All
+// or nothing: a refused allocation gives the host no entry at all.
 void RegisterCatalogue(std::span<const CatalogueEntry> catalogue, HostAddActionFn addAction);
 
 }  // namespace orbidate

@@ -7,25 +7,31 @@ namespace orbidate {
 namespace {
 
 constexpr std::size_t kCodeLength = 4;
-// A translation line is looked at up to its 259th character.
-constexpr std::size_t kLineKeep = kCodeLength + kLocalizedTextLimit;
+static_assert(kLocalizationLineKeep == kCodeLength + kLocalizedTextLimit);
 
 }  // namespace
 
 std::string LocalizationFile::Lookup(std::string_view code, std::string_view fallback) const {
-  LineReader reader(path_, kLineKeep);
-  std::string line;
+  std::string text, line;
+  LookupInto(code, fallback, text, line);
+  return text;
+}
+
+void LocalizationFile::LookupInto(std::string_view code, std::string_view fallback, std::string& text,
+                                  std::string& line) const {
+  LineReader reader(path_, kLocalizationLineKeep);
   bool longer = false;
   while (reader.Next(line, longer)) {
     if (line.size() >= kCodeLength && NamesEqual(std::string_view(line).substr(0, kCodeLength), code)) {
-      return line.substr(kCodeLength);
+      text.assign(line, kCodeLength);
+      return;
     }
   }
-  return std::string(fallback);
+  text.assign(fallback);
 }
 
 HeaderCheck LocalizationFile::CheckHeader() const {
-  LineReader reader(path_, kLineKeep);
+  LineReader reader(path_, kLocalizationLineKeep);
   if (!reader.IsOpen()) return HeaderCheck::NoFile;
   std::string line;
   bool longer = false;

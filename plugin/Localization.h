@@ -13,6 +13,8 @@
 namespace orbidate {
 
 inline constexpr std::size_t kLocalizedTextLimit = 255;
+// How much of a line a lookup reads: the code and the text.
+inline constexpr std::size_t kLocalizationLineKeep = 4 + kLocalizedTextLimit;
 inline constexpr char kLocalizationFileName[] = "Orbidate.loc";
 inline constexpr char kInvalidHeaderMessage[] = "The Orbidate.loc file is invalidly modified.";
 
@@ -37,6 +39,11 @@ class LocalizationFile {
   // (name comparison rule), or |fallback| when there is no such line or no
   // readable file.
   std::string Lookup(std::string_view code, std::string_view fallback) const;
+  // The same lookup into |text|, reading the file's lines into |line|. It
+  // allocates nothing when |line| has room for kLocalizationLineKeep bytes
+  // and |text| for kLocalizedTextLimit and for the fallback: a caller that
+  // made that room before can no longer fail half-way.
+  void LookupInto(std::string_view code, std::string_view fallback, std::string& text, std::string& line) const;
 
   HeaderCheck CheckHeader() const;
 

@@ -82,4 +82,9 @@ void WindowOfOursGone() noexcept {
   if (waiting != nullptr) HandBackLater(waiting);
 }
 
+long WindowsOfOursAlive() noexcept {
+  SpinLock lock;
+  return gWindowsOfOurs;
+}
+
 }  // namespace orbidate

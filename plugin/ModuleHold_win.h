@@ -34,5 +34,7 @@ class ModuleHold {
 // WindowThunk tells of every window of ours made and gone.
 void WindowOfOursMade() noexcept;
 void WindowOfOursGone() noexcept;
+// The windows of ours alive now.
+long WindowsOfOursAlive() noexcept;
 
 }  // namespace orbidate

@@ -5,7 +5,11 @@
 // at WM_NCCREATE (GWLP_USERDATA) and hands every later message to
 // T::HandleMessage under AtBoundary; after WM_NCDESTROY the window points
 // nowhere and Handle() is null. T decides who owns whom: a window object may
-// delete itself, or outlive its window.
+// delete itself, or outlive its window. The thunk's own bookkeeping (the
+// message's end, the detaching at WM_NCDESTROY, the count of windows) runs
+// however the handler ends, also when an exception (a refused allocation)
+// passes through it: else the object would stay "in a message" for good and
+// never be released, its window never destroyed.
 //
 // MessageDepth counts the messages running on an object. Whatever must not
 // happen under a running handler (freeing the object, destroying its
@@ -27,6 +31,7 @@
 #include "plugin/Boundary.h"
 #include "plugin/ModuleHold_win.h"
 #include "plugin/ModuleInstance_win.h"
+#include "plugin/ScopeExit.h"
 
 namespace orbidate {
 
@@ -40,11 +45,11 @@ class MessageDepth {
   // A message (or another call that must finish before the object may go)
   // begins and ends. Leave may delete the object (and the outer one): the
   // caller touches neither afterwards.
-  void Enter() {
+  void Enter() noexcept {
     if (outer_ != nullptr) outer_->Enter();
     ++depth_;
   }
-  void Leave() {
+  void Leave() noexcept {
     MessageDepth* outer = outer_;
     if (--depth_ == 0) OutermostMessageReturned();
     if (outer != nullptr) outer->Leave();
@@ -55,8 +60,8 @@ class MessageDepth {
   virtual ~MessageDepth() = default;
 
   // The outermost message has returned: the object may now release what
-  // waited for it, itself included.
-  virtual void OutermostMessageReturned() {}
+  // waited for it, itself included. Runs also while an exception unwinds.
+  virtual void OutermostMessageReturned() noexcept {}
 
   // Destroys a window of this object now. Its last messages run as nested
   // ones, so OutermostMessageReturned does not fire while it goes.
@@ -102,10 +107,16 @@ class WindowThunk : public MessageDepth {
     return DefWindowProcA(hwnd_, message, wParam, lParam);
   }
 
+  // Whether the window has had its last message (WM_NCDESTROY), however
+  // the handler of that message ended.
+  bool WindowGone() const { return windowGone_; }
+
   // The window: set at WM_NCCREATE, null again after WM_NCDESTROY.
   HWND hwnd_ = nullptr;
 
  private:
+  bool windowGone_ = false;
+
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return AtBoundary<LRESULT>(0, [&]() -> LRESULT {
       if (message == WM_NCCREATE) {
@@ -119,15 +130,17 @@ class WindowThunk : public MessageDepth {
       T* self = reinterpret_cast<T*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
       if (self == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
       self->Enter();
-      const LRESULT result = self->HandleMessage(message, wParam, lParam);
-      const bool gone = message == WM_NCDESTROY;
-      if (gone) {
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-        self->hwnd_ = nullptr;
-      }
-      self->Leave();  // may delete self
-      if (gone) WindowOfOursGone();
-      return result;
+      const ScopeExit bookkeeping([hwnd, message, self]() noexcept {
+        const bool gone = message == WM_NCDESTROY;
+        if (gone) {
+          SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+          self->hwnd_ = nullptr;
+          self->windowGone_ = true;
+        }
+        self->Leave();  // may delete self
+        if (gone) WindowOfOursGone();
+      });
+      return self->HandleMessage(message, wParam, lParam);
     });
   }
 };

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "host/DocumentExamples.h"
 #include "host/Script.h"
 #include "plugin/ActionCatalogue.h"
 #include "plugin/entry/ActionTable.h"
@@ -34,7 +35,9 @@ struct Param {
 
 class Generator {
  public:
-  explicit Generator(const std::function<std::string(std::string_view)>& englishHint) : englishHint_(englishHint) {
+  Generator(const std::function<std::string(std::string_view)>& englishHint,
+            const std::function<bool(std::string_view)>& exampleRuns)
+      : englishHint_(englishHint), exampleRuns_(exampleRuns) {
     std::string_view group;
     for (const CatalogueEntry& entry : ActionCatalogue()) {
       if (entry.IsGroup()) {
@@ -59,6 +62,7 @@ class Generator {
       Fail("no section for " + std::string(actions_[next_].entry->name));
     }
     if (error_.empty() && !catalogueWritten_) Fail("no @catalogue");
+    if (error_.empty()) CheckExamplesRun();
     if (!error_.empty()) return {{}, error_};
     return {out_, {}};
   }
@@ -181,6 +185,18 @@ class Generator {
     exampleWritten_ = true;
   }
 
+  // Every example line of the reference, those of @example and of the
+  // template's own code blocks alike.
+  void CheckExamplesRun() {
+    for (const host::ExampleLine& example : host::ExampleLines(out_)) {
+      if (!exampleRuns_(example.text)) {
+        error_ = "line " + std::to_string(example.line) + " of the reference: no example script runs \"" +
+                 example.text + "\"";
+        return;
+      }
+    }
+  }
+
   void FinishAction() {
     FlushParams();
     if (current_ == nullptr || !error_.empty()) return;
@@ -196,6 +212,7 @@ class Generator {
   }
 
   const std::function<std::string(std::string_view)>& englishHint_;
+  const std::function<bool(std::string_view)>& exampleRuns_;
   std::vector<Action> actions_;
   std::size_t next_ = 0;
   const Action* current_ = nullptr;
@@ -212,8 +229,9 @@ class Generator {
 }  // namespace
 
 ReferenceResult GenerateActionReference(std::string_view templateText,
-                                        const std::function<std::string(std::string_view code)>& englishHint) {
-  return Generator(englishHint).Run(templateText);
+                                        const std::function<std::string(std::string_view code)>& englishHint,
+                                        const std::function<bool(std::string_view example)>& exampleRuns) {
+  return Generator(englishHint, exampleRuns).Run(templateText);
 }
 
 }  // namespace orbidate::tools

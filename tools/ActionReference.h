@@ -17,7 +17,10 @@
 // Every other line is copied as it stands. Every action of the catalogue must
 // have its section, in catalogue order, with as many @param lines as it has
 // parameters, an @example, and the paragraphs "**Returns false**",
-// "**Writes**" and "**Runs**" (in bold, anywhere in its prose).
+// "**Writes**" and "**Runs**" (in bold, anywhere in its prose). Every example
+// line of the reference (host/DocumentExamples.h says which lines are) must
+// be run by one of the example scripts, which a test runs against the
+// plug-in.
 #pragma once
 
 #include <functional>
@@ -31,8 +34,10 @@ struct ReferenceResult {
   std::string error;  // "line N: what is wrong"
 };
 
-// |englishHint| gives the English hint of a localization code, or empty.
+// |englishHint| gives the English hint of a localization code, or empty;
+// |exampleRuns| whether an example script runs an example line.
 ReferenceResult GenerateActionReference(std::string_view templateText,
-                                        const std::function<std::string(std::string_view code)>& englishHint);
+                                        const std::function<std::string(std::string_view code)>& englishHint,
+                                        const std::function<bool(std::string_view example)>& exampleRuns);
 
 }  // namespace orbidate::tools

@@ -1,7 +1,5 @@
-// Refused allocations inside the real entry points. The plug-in's import of
-// malloc is patched so that one chosen allocation fails: inside the plug-in
-// operator new then throws std::bad_alloc, a real exception thrown and caught
-// in the DLL. Whatever the call answers, the host's process goes on, nothing
+// Refused allocations inside the real entry points (RefusedAllocation.h).
+// Whatever the call answers, the host's process goes on, nothing
 // is left half-done (no calendar window without its list entry, no dialog
 // left open, no slot written on a false answer), and the next call works.
 //
@@ -21,8 +19,8 @@
 #include "host/ScreenCapture_win.h"
 #include "support/DialogWatcher.h"
 #include "support/HostWindow.h"
-#include "support/ImportPatch.h"
 #include "support/LoadedPlugin.h"
+#include "support/RefusedAllocation.h"
 #include "support/TestHarness.h"
 #include "support/TestHost.h"
 
@@ -30,57 +28,6 @@ using namespace orbidate;
 using namespace orbidate::wintest;
 
 namespace {
-
-using MallocFn = void*(__cdecl*)(std::size_t);
-
-MallocFn gMalloc = nullptr;
-bool gArmed = false;
-int gCount = 0;
-int gRefuseAt = 0;
-bool gRefused = false;
-
-void* __cdecl RefusingMalloc(std::size_t size) {
-  if (gArmed && ++gCount == gRefuseAt) {
-    gRefused = true;
-    return nullptr;
-  }
-  return gMalloc(size);
-}
-
-// Refuses the |at|-th allocation the plug-in makes while armed (never, with
-// INT_MAX: then Count() tells how many there were).
-class RefusedAllocation {
- public:
-  explicit RefusedAllocation(HMODULE plugin)
-      : patch_(plugin, "msvcrt.dll", "malloc", reinterpret_cast<void*>(&RefusingMalloc)) {
-    gMalloc = reinterpret_cast<MallocFn>(patch_.Original());
-  }
-  bool Active() const { return patch_.Active(); }
-  void Arm(int at) {
-    gCount = 0;
-    gRefuseAt = at;
-    gRefused = false;
-    gArmed = true;
-  }
-  void Disarm() { gArmed = false; }
-  bool Refused() const { return gRefused; }
-  int Count() const { return gCount; }
-
- private:
-  ImportPatch patch_;
-};
-
-// The allocations to refuse out of |total|: each of the first ones (where
-// set-up happens), then evenly spread over the rest.
-std::vector<int> RefusalPoints(int total) {
-  std::vector<int> points;
-  for (int k = 1; k <= total && k <= 40; ++k) points.push_back(k);
-  if (total > 40) {
-    for (int i = 1; i <= 40; ++i) points.push_back(40 + (total - 40) * i / 40);
-  }
-  points.erase(std::unique(points.begin(), points.end()), points.end());
-  return points;
-}
 
 BOOL CALLBACK CountVisible(HWND window, LPARAM count) {
   if (IsWindowVisible(window)) ++*reinterpret_cast<int*>(count);
@@ -287,6 +234,60 @@ TEST_CASE(AnEditorEitherWritesEverySlotOrNone) {
     CHECK_EQ(again.Text(1), "NewSub");
   }
   KillTimer(nullptr, timer);
+}
+
+namespace {
+
+std::string Describe(const std::vector<AddActionCall>& calls) {
+  std::string text;
+  for (const AddActionCall& call : calls) {
+    text += std::to_string(call.id) + " " + call.name + " " + call.hint + " " + std::to_string(call.count) + " " +
+            std::to_string(call.lastKindIndex) + " " + std::string(call.kinds.begin(), call.kinds.end()) + "\n";
+  }
+  return text;
+}
+
+struct Registration {
+  std::string announced;  // what the host was given
+  bool refused = false;
+  int allocations = 0;
+  std::string again;  // what the next registration gave
+};
+
+// A registration in a fresh plug-in with its |at|-th allocation refused,
+// then another one.
+Registration RegisterRefusing(int at) {
+  LoadedPlugin plugin;
+  RefusedAllocation refusal(plugin.Module());
+  REQUIRE(refusal.Active());
+  TestHost host;
+  refusal.Arm(at);
+  host.RegisterWith(plugin.Entry());
+  refusal.Disarm();
+  Registration result{Describe(host.addActions), refusal.Refused(), refusal.Count(), {}};
+  host.addActions.clear();
+  host.RegisterWith(plugin.Entry());
+  result.again = Describe(host.addActions);
+  return result;
+}
+
+}  // namespace
+
+// The host is given every action or none, never the first few.
+TEST_CASE(RegistrationAnnouncesTheWholeCatalogueOrNothing) {
+  const Registration whole = RegisterRefusing(INT_MAX);
+  std::printf("one registration makes %d allocations in a fresh plug-in\n", whole.allocations);
+  REQUIRE(!whole.announced.empty());
+  int refused = 0;
+  for (int k : RefusalPoints(whole.allocations + 5)) {
+    SCOPE("refused allocation", k);
+    const Registration run = RegisterRefusing(k);
+    if (!run.refused) break;
+    ++refused;
+    if (!run.announced.empty()) CHECK_EQ(run.announced, whole.announced);
+    CHECK_EQ(run.again, whole.announced);
+  }
+  CHECK(refused > 0);
 }
 
 int main(int argc, char** argv) { return RunAll(argc, argv); }

@@ -48,6 +48,7 @@ TEST_CASE(NothingGrowsOverHundredsOfCycles) {
   REQUIRE(soak.Ready());
   CheckNoGrowth(soak.CreateDelete(500), privateBytesBound);
   CheckNoGrowth(soak.DayChoices(500), privateBytesBound);
+  CheckNoGrowth(soak.CalendarsWithADayChosen(200), privateBytesBound);
   CheckNoGrowth(soak.EditorCycles(100), privateBytesBound);
   CheckNoGrowth(soak.AppearanceChanges(200), privateBytesBound);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "calendar/CalendarForms.h"
@@ -337,6 +338,105 @@ TEST_F(CalendarActions, Fonts) {
   EXPECT_EQ(calendar.Font().charset, 204);
   EXPECT_TRUE(Exec(3, {"Rect1", "Arial|clRed|12||"}));  // four pieces: nothing
   EXPECT_EQ(calendar.Font().face, "Tahoma");
+}
+
+// The statements of the action reference (docs/actions.md) on numbers,
+// lists, colours and fonts, each with the values the reference gives, on a
+// calendar set to 30 November 2019 in the starting look.
+TEST_F(CalendarActions, WhatTheReferenceSaysOfNumbersListsColoursAndFonts) {
+  struct Case {
+    const char* statement;
+    std::int32_t id;
+    std::initializer_list<const char*> params;
+    std::function<void(MonthCalendar&)> check;
+  };
+  const year_month_day unchanged = year(2019) / November / 30;
+  const auto year2027 = [](MonthCalendar& c) { EXPECT_EQ(c.Date(), year(2027) / November / 30); };
+  const auto yearUnchanged = [&](MonthCalendar& c) { EXPECT_EQ(c.Date(), unchanged); };
+  const auto startDay = [](int day) { return [day](MonthCalendar& c) { EXPECT_EQ(c.StartDay(), day); }; };
+  const auto selectionFill = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return [=](MonthCalendar& c) { EXPECT_EQ(c.Look().dateSelectColor, ColorValue::FromRgb(r, g, b)); };
+  };
+  const auto fillUnchanged = [](MonthCalendar& c) { EXPECT_EQ(c.Look().dateSelectColor, kClTeal); };
+  const Case cases[] = {
+      {"\" +2027\", \"$7EB\" and \"0X7eb\" all read as 2027", 12, {"Rect1", " +2027"}, year2027},
+      {"\" +2027\", \"$7EB\" and \"0X7eb\" all read as 2027", 12, {"Rect1", "$7EB"}, year2027},
+      {"\" +2027\", \"$7EB\" and \"0X7eb\" all read as 2027", 12, {"Rect1", "0X7eb"}, year2027},
+      {"hexadecimal digits after \"x\" or \"X\"", 12, {"Rect1", "x7eb"}, year2027},
+      {"hexadecimal digits after \"x\" or \"X\"", 12, {"Rect1", "X7EB"}, year2027},
+      {"\"2027 \" and the empty text are no numbers", 12, {"Rect1", "2027 "}, yearUnchanged},
+      {"\"2027 \" and the empty text are no numbers", 12, {"Rect1", ""}, yearUnchanged},
+      {"spaces only, not tabs", 12, {"Rect1", "\t2027"}, yearUnchanged},
+      {"a \"-\" may follow", 14, {"Rect1", "-3"}, startDay(1)},
+      {"\"$FFFFFFFF\" is -1", 14, {"Rect1", "$FFFFFFFF"}, startDay(1)},
+      {"at most eight digits besides leading zeros", 14, {"Rect1", "$000000003"}, startDay(3)},
+      {"at most eight digits besides leading zeros", 14, {"Rect1", "$100000003"}, startDay(7)},
+      {"a decimal number must lie within -2147483648 to 2147483647", 14, {"Rect1", "2147483648"}, startDay(7)},
+      {"a bar at the very start an empty first name",
+       2,
+       {"Rect1", "|b|c|d|e|f|g|h|i|j|k|l"},
+       [](MonthCalendar& c) {
+         EXPECT_EQ(c.MonthName(1), "");
+         EXPECT_EQ(c.MonthName(12), "l");
+       }},
+      {"a bar alone is one empty name",
+       1,
+       {"Rect1", "Create", "|"},
+       [](MonthCalendar& c) {
+         for (int day = 1; day <= 7; ++day) EXPECT_EQ(c.DayName(day), "");
+       }},
+      {"\"255,128,\" is orange with blue 0", 6, {"Rect1", "255,128,"}, selectionFill(255, 128, 0)},
+      {"but not when a blank follows it", 6, {"Rect1", "255,128, "}, fillUnchanged},
+      {"\"255 128 0\" is read the same", 6, {"Rect1", "255 128 0"}, selectionFill(255, 128, 0)},
+      {"it may be hexadecimal (\"$FF,$80,0\")", 6, {"Rect1", "$FF,$80,0"}, selectionFill(255, 128, 0)},
+      {"a part that is not a number counts as 0", 6, {"Rect1", "orange,128,0"}, selectionFill(0, 128, 0)},
+      {"300 gives 44, -1 gives 255", 6, {"Rect1", "300,-1,0"}, selectionFill(44, 255, 0)},
+      {"more or fewer than three parts is ignored", 6, {"Rect1", "255,128,0,1"}, fillUnchanged},
+      {"character set: the low eight bits are used (300 gives 44, -1 gives 255)",
+       3,
+       {"Rect1", "Arial|clRed|12||300"},
+       [](MonthCalendar& c) { EXPECT_EQ(c.Font().charset, 44); }},
+      {"character set: the low eight bits are used (300 gives 44, -1 gives 255)",
+       4,
+       {"Rect1", "Arial|clRed|12||-1"},
+       [](MonthCalendar& c) { EXPECT_EQ(c.DayFont().charset, 255); }},
+      {"\"Arial|clRed|12||1|\" has five",
+       3,
+       {"Rect1", "Arial|clRed|12||1|"},
+       [](MonthCalendar& c) { EXPECT_EQ(c.Font().face, "Arial"); }},
+      {"with \"Arial|red|12||1\" only the face changes",
+       3,
+       {"Rect1", "Arial|red|12||1"},
+       [](MonthCalendar& c) {
+         EXPECT_EQ(c.Font().face, "Arial");
+         EXPECT_EQ(c.Font().color, kClWindowText);
+         EXPECT_EQ(c.Look().captionTextColor, kClBlack);
+         EXPECT_EQ(c.Font().size, 8);
+       }},
+      {"with \"Arial|clRed|12||x\" the face, the colour and the styles change, but neither the character set nor the "
+       "size",
+       3,
+       {"Rect1", "Arial|clRed|12||x"},
+       [](MonthCalendar& c) {
+         EXPECT_EQ(c.Font().face, "Arial");
+         EXPECT_EQ(c.Font().color, kClRed);
+         EXPECT_EQ(c.Look().captionTextColor, kClRed);
+         EXPECT_EQ(c.Font().charset, 1);
+         EXPECT_EQ(c.Font().size, 8);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.statement) + ": " + *(c.params.begin() + 1));
+    CreateOn30November2019();
+    EXPECT_TRUE(Exec(c.id, c.params));
+    c.check(Calendar("Rect1"));
+  }
+  // The styles that a font text does not name are turned off.
+  CreateOn30November2019();
+  ASSERT_TRUE(Exec(4, {"Rect1", "Arial|clRed|12|fsBold fsItalic |1"}));
+  ASSERT_TRUE(Exec(4, {"Rect1", "Arial|clRed|12|fsItalic |1"}));
+  EXPECT_FALSE(Calendar("Rect1").DayFont().Has(kFontBold));
+  EXPECT_TRUE(Calendar("Rect1").DayFont().Has(kFontItalic));
 }
 
 }  // namespace

@@ -42,6 +42,49 @@ TEST(HostScript, SubroutinesAreFoundByName) {
   EXPECT_EQ(script.statements[script.subroutines.at("Day Chosen")].texts[0], "b");
 }
 
+TEST(HostScript, ReadsTheStatementsThatLookAndAnswer) {
+  const Script script = ReadScript(
+      "click Rect1 \"Dec\"\n"
+      "rightclick Rect1 \"Wednesday, December 23, 2020\"\n"
+      "drag Rect1 \"Monday, December 14, 2020\" \"Wednesday, December 16, 2020\"\n"
+      "look Rect1\n"
+      "screenshot Rect1 \"rect1.png\"\n"
+      "screenshot \"all.png\"\n"
+      "answer ok\n"
+      "AlertBox \"Orbidate\" \"You chose [Dates]\"\n"
+      ":Sub\n"
+      "Return\n");
+  ASSERT_TRUE(script.errors.empty()) << script.errors[0].line << ": " << script.errors[0].message;
+  struct Expected {
+    StatementKind kind;
+    const char* name;
+    std::vector<std::string> texts;
+  };
+  const Expected expected[] = {
+      {StatementKind::Click, "Rect1", {"Dec"}},
+      {StatementKind::RightClick, "Rect1", {"Wednesday, December 23, 2020"}},
+      {StatementKind::Drag, "Rect1", {"Monday, December 14, 2020", "Wednesday, December 16, 2020"}},
+      {StatementKind::Look, "Rect1", {}},
+      {StatementKind::Screenshot, "Rect1", {"rect1.png"}},
+      {StatementKind::Screenshot, "", {"all.png"}},
+      {StatementKind::Answer, "", {"ok"}},
+      {StatementKind::Alert, "", {"Orbidate", "You chose [Dates]"}},
+      {StatementKind::Subroutine, "Sub", {}},
+      // Statement words in any letter case, as authors write the host's own.
+      {StatementKind::Return, "", {}},
+  };
+  ASSERT_EQ(script.statements.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(script.statements[i].kind, expected[i].kind);
+    EXPECT_EQ(script.statements[i].name, expected[i].name);
+    EXPECT_EQ(script.statements[i].texts, expected[i].texts);
+    EXPECT_TRUE(script.statements[i].numbers.empty());
+  }
+  // An action name is matched exactly: in other letters it is another name.
+  EXPECT_EQ(ReadScript("orbidatecreate \"R\" \"Create\" \"\"").statements[0].name, "orbidatecreate");
+}
+
 TEST(HostScript, BadLinesSayWhereAndWhat) {
   struct Case {
     const char* line;
@@ -62,6 +105,11 @@ TEST(HostScript, BadLinesSayWhereAndWhat) {
       {"message 4294967296", "expected a number"},
       {"resize Rect1 0 0 1000001 10", "expected a number"},
       {"screenshot", "expected: screenshot"},
+      // A part is named in quotes: a bare word is a point's number.
+      {"click Rect1 0.5", "or click RECTANGLE \"part\""},
+      {"look", "expected: look RECTANGLE"},
+      {"answer yes", "expected: answer ok|cancel"},
+      {"AlertBox \"only a title\"", "expected: AlertBox \"title\" \"text\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

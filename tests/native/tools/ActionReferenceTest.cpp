@@ -14,6 +14,7 @@ namespace orbidate::tools {
 namespace {
 
 std::string Hint(std::string_view code) { return "hint " + std::string(code); }
+bool EveryExampleRuns(std::string_view) { return true; }
 
 // A template that describes every action of the catalogue.
 std::string CompleteTemplate() {
@@ -37,7 +38,7 @@ void Replace(std::string& text, std::string_view from, std::string_view to) {
 }
 
 TEST(ActionReferenceTest, FillsInIdsGroupsKindsAndHintsFromTheCatalogue) {
-  const ReferenceResult result = GenerateActionReference(CompleteTemplate(), Hint);
+  const ReferenceResult result = GenerateActionReference(CompleteTemplate(), Hint, EveryExampleRuns);
   ASSERT_EQ(result.error, "");
   EXPECT_NE(
       result.text.find("| Dialogs | 19 | [OrbiColorBox](#orbicolorbox) | variable or subroutine name | hint 077* |"),
@@ -80,7 +81,7 @@ TEST(ActionReferenceTest, RefusesATemplateThatMisdescribesAnAction) {
     SCOPED_TRACE(c.what);
     std::string text = CompleteTemplate();
     Replace(text, c.from, c.to);
-    const ReferenceResult result = GenerateActionReference(text, Hint);
+    const ReferenceResult result = GenerateActionReference(text, Hint, EveryExampleRuns);
     EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
     EXPECT_EQ(result.text, "");
   }
@@ -88,8 +89,23 @@ TEST(ActionReferenceTest, RefusesATemplateThatMisdescribesAnAction) {
 
 TEST(ActionReferenceTest, RefusesAnActionWithoutAnEnglishHint) {
   const ReferenceResult result = GenerateActionReference(
-      CompleteTemplate(), [](std::string_view code) { return code == "065*" ? std::string() : Hint(code); });
+      CompleteTemplate(), [](std::string_view code) { return code == "065*" ? std::string() : Hint(code); },
+      EveryExampleRuns);
   EXPECT_NE(result.error.find("no English hint 065* for OrbiFieldColor"), std::string::npos) << result.error;
+}
+
+TEST(ActionReferenceTest, RefusesAnExampleLineThatNoScriptRuns) {
+  // The @example lines and the lines of the template's own code blocks.
+  std::string text = CompleteTemplate();
+  Replace(text, "# Actions\n", "# Actions\n\n```\nArial|clRed|12||1\n```\n");
+  for (const char* missing : {"OrbiFieldColor \"x\" \"x\" \"x\" \"x\"", "Arial|clRed|12||1"}) {
+    SCOPED_TRACE(missing);
+    const ReferenceResult result =
+        GenerateActionReference(text, Hint, [missing](std::string_view example) { return example != missing; });
+    EXPECT_NE(result.error.find("no example script runs \"" + std::string(missing) + "\""), std::string::npos)
+        << result.error;
+    EXPECT_EQ(result.text, "");
+  }
 }
 
 }  // namespace

@@ -37,6 +37,20 @@ LRESULT CALLBACK AnswerEditor(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(gHook, code, wParam, lParam);
 }
 
+// A click at the middle of today's cell of a calendar's control.
+void ClickToday(HWND control) {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  const auto today =
+      std::chrono::sys_days(std::chrono::year(now.wYear) / std::chrono::month(now.wMonth) / std::chrono::day(now.wDay));
+  RECT cell{};
+  SendMessageA(control, kCalendarGetDayRect, static_cast<WPARAM>(today.time_since_epoch().count()),
+               reinterpret_cast<LPARAM>(&cell));
+  const LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+  SendMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageA(control, WM_LBUTTONUP, 0, at);
+}
+
 }  // namespace
 
 long long SoakPhase::PrivateBytesGrowth() const {
@@ -173,20 +187,23 @@ SoakPhase SoakHost::DayChoices(int cycles) {
   Exec(9, {"Rect1", "True"});
   Exec(10, {"Rect1", "Sub", "Var"});
   HWND control = GetWindow(GetWindow(rectangle_, GW_CHILD), GW_CHILD);
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  const auto today =
-      std::chrono::sys_days(std::chrono::year(now.wYear) / std::chrono::month(now.wMonth) / std::chrono::day(now.wDay));
-  RECT cell{};
-  SendMessageA(control, kCalendarGetDayRect, static_cast<WPARAM>(today.time_since_epoch().count()),
-               reinterpret_cast<LPARAM>(&cell));
-  const LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
-  SoakPhase phase = Run("day choices", cycles, [&](int) {
-    SendMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageA(control, WM_LBUTTONUP, 0, at);
-  });
+  SoakPhase phase = Run("day choices", cycles, [&](int) { ClickToday(control); });
   plugin_.Entry().message(kMessageDestroyCalendars);
   return phase;
+}
+
+// What a calendar makes at its first paint and its first day choice goes
+// with it.
+SoakPhase SoakHost::CalendarsWithADayChosen(int cycles) {
+  plugin_.Entry().message(kMessageDestroyCalendars);
+  return Run("create, a day chosen, delete", cycles, [this](int) {
+    Exec(1, {"Rect1", "Create", ""});
+    Exec(10, {"Rect1", "Sub", "Var"});
+    RedrawWindow(rectangle_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ClickToday(GetWindow(GetWindow(rectangle_, GW_CHILD), GW_CHILD));
+    RedrawWindow(rectangle_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Exec(1, {"Rect1", "Delete", ""});
+  });
 }
 
 SoakPhase SoakHost::EditorCycles(int cycles) {

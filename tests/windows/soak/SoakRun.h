@@ -55,7 +55,8 @@ class SoakHost {
   // first use (classes, fonts, heap blocks) is not counted as growth.
   SoakPhase CreateDelete(int cycles);
   SoakPhase DayChoices(int cycles);
-  SoakPhase EditorCycles(int cycles);  // OK and Cancel in turn, both dialog classes
+  SoakPhase CalendarsWithADayChosen(int cycles);  // created, painted, a day chosen, deleted
+  SoakPhase EditorCycles(int cycles);             // OK and Cancel in turn, both dialog classes
   SoakPhase AppearanceChanges(int cycles);
 
  private:

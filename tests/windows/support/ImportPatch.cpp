@@ -14,7 +14,7 @@ void WriteSlot(void** slot, void* value) {
 
 }  // namespace
 
-ImportPatch::ImportPatch(HMODULE module, const char* dll, const char* function, void* replacement) {
+ImportPatch::ImportPatch(HMODULE module, const char* dll, const char* function, void* replacement) : module_(module) {
   auto* base = reinterpret_cast<BYTE*>(module);
   auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
   auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
@@ -37,7 +37,12 @@ ImportPatch::ImportPatch(HMODULE module, const char* dll, const char* function, 
 }
 
 ImportPatch::~ImportPatch() {
-  if (slot_ != nullptr) WriteSlot(slot_, original_);
+  if (slot_ == nullptr) return;
+  HMODULE owner = nullptr;
+  const bool stillLoaded =
+      GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         reinterpret_cast<LPCSTR>(slot_), &owner);
+  if (stillLoaded && owner == module_) WriteSlot(slot_, original_);
 }
 
 }  // namespace orbidate::wintest
