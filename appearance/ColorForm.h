@@ -14,11 +14,10 @@ namespace orbidate {
 
 class TFormColorText {
  public:
-  // ColorDialog2 opens on black; FontDialog2 on MS Sans Serif 11 pixels high
-  // (8 points at 96 dots per inch), clWindowText, no styles, character set 1.
+  // ColorDialog2 opens on black; FontDialog2 on the default font, 11 pixels
+  // high (its 8 points at 96 dots per inch).
   static constexpr ColorValue kColorDialogStart = kClBlack;
   static constexpr int kFontDialogStartPixelHeight = 11;
-  static FontValue FontDialogStart() { return FontValue{"MS Sans Serif", kClWindowText, 8, 0, kDefaultCharset}; }
 
   explicit TFormColorText(StandardDialogs& dialogs) : dialogs_(dialogs) {}
   TFormColorText(const TFormColorText&) = delete;
@@ -41,7 +40,7 @@ class TFormColorText {
  private:
   StandardDialogs& dialogs_;
   ColorValue colorDialog2_ = kColorDialogStart;
-  FontValue fontDialog2_ = FontDialogStart();
+  FontValue fontDialog2_;
   FontValue label1Font_;
 };
 

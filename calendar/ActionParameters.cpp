@@ -8,10 +8,6 @@
 namespace orbidate {
 namespace {
 
-constexpr std::array<std::string_view, 7> kWeekdayNames = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                                           "Friday", "Saturday", "Sunday"};
-constexpr std::array<std::string_view, 12> kMonthNumbers = {"1", "2", "3", "4",  "5",  "6",
-                                                            "7", "8", "9", "10", "11", "12"};
 constexpr int kFirstYear = 1800;
 constexpr int kLastYear = 3000;
 constexpr int kSunday = 7;
@@ -37,8 +33,8 @@ std::optional<std::array<std::string, N>> ReadExactlyN(std::string_view text) {
 }  // namespace
 
 std::optional<bool> ReadTrueFalse(std::string_view text) {
-  if (text == "True") return true;
-  if (text == "False") return false;
+  if (text == kTrueWord) return true;
+  if (text == kFalseWord) return false;
   return std::nullopt;
 }
 
@@ -61,8 +57,8 @@ int ReadStartDay(std::string_view text) {
 std::optional<int> ReadWeekdayName(std::string_view text) { return IndexOf(kWeekdayNames, text); }
 
 std::optional<GradientDirection> ReadGradientDirection(std::string_view text) {
-  if (text == "Vertical") return GradientDirection::Vertical;
-  if (text == "Horizontal") return GradientDirection::Horizontal;
+  if (text == kVerticalWord) return GradientDirection::Vertical;
+  if (text == kHorizontalWord) return GradientDirection::Horizontal;
   return std::nullopt;
 }
 

@@ -13,6 +13,26 @@
 
 namespace orbidate {
 
+// The keywords, each list in the order its editor offers it (the editors'
+// choice lists show these arrays); the readers below match the same words.
+inline constexpr std::string_view kCreateWord = "Create";
+inline constexpr std::string_view kDeleteWord = "Delete";
+inline constexpr std::array kCreateDelete = {kCreateWord, kDeleteWord};
+inline constexpr std::string_view kTrueWord = "True";
+inline constexpr std::string_view kFalseWord = "False";
+inline constexpr std::array kTrueFalse = {kTrueWord, kFalseWord};
+inline constexpr std::string_view kVerticalWord = "Vertical";
+inline constexpr std::string_view kHorizontalWord = "Horizontal";
+inline constexpr std::array kVerticalHorizontal = {kVerticalWord, kHorizontalWord};
+// Month n is the n-th word, weekday n (1 = Monday) the n-th name.
+inline constexpr std::array<std::string_view, 12> kMonthNumbers = {"1", "2", "3", "4",  "5",  "6",
+                                                                   "7", "8", "9", "10", "11", "12"};
+inline constexpr std::array<std::string_view, 7> kWeekdayNames = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                                  "Friday", "Saturday", "Sunday"};
+// The first days of the week the editor offers; the action takes any
+// integer text (ReadStartDay).
+inline constexpr std::array<std::string_view, 7> kWeekdayNumbers = {"1", "2", "3", "4", "5", "6", "7"};
+
 // "True" or "False".
 std::optional<bool> ReadTrueFalse(std::string_view text);
 

@@ -35,7 +35,7 @@ bool CreateOrDeleteCalendar(std::string_view rectangleName, std::string_view ope
   if (CalendarFormsExist()) CalendarForms().DestroyCalendar(rectangleName);
   const auto parent = AskRectangleWindow(host, rectangleName);
   if (!parent) return false;
-  if (*parent != 0 && operation == "Create") {
+  if (*parent != 0 && operation == kCreateWord) {
     // What may fail comes first, so that a failure makes no window; what
     // follows the window's creation either succeeds or destroys it.
     const auto names = ReadCreateDayNames(dayNames);

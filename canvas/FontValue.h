@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "canvas/ColorValue.h"
 
@@ -19,9 +20,12 @@ enum FontStyle : std::uint8_t {
 
 inline constexpr std::size_t kMaxFaceNameLength = 31;
 inline constexpr std::uint8_t kDefaultCharset = 1;
+inline constexpr std::string_view kDefaultFontFace = "MS Sans Serif";
 
+// A default FontValue is the default font: MS Sans Serif, 8 points,
+// clWindowText, no styles, character set 1.
 struct FontValue {
-  std::string face = "MS Sans Serif";
+  std::string face = std::string(kDefaultFontFace);
   ColorValue color = kClWindowText;
   std::int32_t size = 8;    // points; the calendar's fonts may also be given by pixel height
   std::uint8_t styles = 0;  // FontStyle bits

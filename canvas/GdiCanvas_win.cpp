@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "canvas/Geometry_win.h"
+
 namespace orbidate {
 
 COLORREF ResolveColor(ColorValue color) {
@@ -148,7 +150,7 @@ Size GdiCanvas::MeasureText(const FontValue& font, std::string_view text) {
 void GdiCanvas::FillRect(const Rect& rect, ColorValue color) {
   if (dc_ == nullptr || rect.Empty()) return;
   DrawRunsUnder(rect);
-  const RECT r{rect.left, rect.top, rect.right, rect.bottom};
+  const RECT r = ToRECT(rect);
   ::FillRect(dc_, &r, BrushFor(Resolve(color)));
 }
 
@@ -170,7 +172,7 @@ void GdiCanvas::GradientRect(const Rect& rect, ColorValue from, ColorValue to, G
 void GdiCanvas::FrameRect(const Rect& rect, ColorValue color) {
   if (dc_ == nullptr || rect.Empty()) return;
   DrawRunsUnder(rect);
-  const RECT r{rect.left, rect.top, rect.right, rect.bottom};
+  const RECT r = ToRECT(rect);
   ::FrameRect(dc_, &r, BrushFor(Resolve(color)));
 }
 
@@ -211,7 +213,7 @@ void GdiCanvas::Text(const Rect& rect, std::string_view text, const FontValue& f
     DrawRuns();
     SelectTextFont(found.handle);
     SelectTextColor(resolved);
-    RECT r{rect.left, rect.top, rect.right, rect.bottom};
+    RECT r = ToRECT(rect);
     const UINT horizontal = align == TextAlign::Center ? DT_CENTER : align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
     DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &r,
               horizontal | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
@@ -247,7 +249,7 @@ void GdiCanvas::TextBox(const Rect& rect, std::string_view text, const FontValue
   DrawRuns();
   SelectTextFont(FontFor(font).handle);
   SelectTextColor(Resolve(color));
-  RECT r{rect.left, rect.top, rect.right, rect.bottom};
+  RECT r = ToRECT(rect);
   UINT format = DT_NOPREFIX;
   format |= layout.align == TextAlign::Center ? DT_CENTER : layout.align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
   format |= layout.wrap ? DT_WORDBREAK : DT_SINGLELINE;
@@ -286,7 +288,7 @@ void GdiCanvas::Arc(const Rect& ellipse, Point from, Point to, ColorValue color)
 void GdiCanvas::FocusRect(const Rect& rect) {
   if (dc_ == nullptr || rect.Empty()) return;
   DrawRuns();
-  const RECT r{rect.left, rect.top, rect.right, rect.bottom};
+  const RECT r = ToRECT(rect);
   ::DrawFocusRect(dc_, &r);
 }
 

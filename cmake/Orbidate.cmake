@@ -1,7 +1,10 @@
 # Compiler settings shared by every target of the project.
 
-# Warnings fail the build of our own targets, with every compiler we use.
-set(ORBIDATE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
+# The warnings of our own targets, with every compiler we use. The presets
+# make them fail the build (CMAKE_COMPILE_WARNING_AS_ERROR); a newer
+# compiler's new warning can be let through with cmake's
+# --compile-no-warning-as-error.
+set(ORBIDATE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
 
 function(orbidate_compile_options target)
   target_compile_options(${target} PRIVATE ${ORBIDATE_WARNINGS})

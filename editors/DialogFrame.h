@@ -99,6 +99,6 @@ constexpr std::array<forms::ControlDesc, 10> FrameBottom(const FrameGeometry& g)
 }
 // clang-format on
 
-inline constexpr forms::FontDesc kDialogFont{"MS Sans Serif", 11, 0, kClBlack};
+inline constexpr forms::FontDesc kDialogFont{kDefaultFontFace, 11, 0, kClBlack};
 
 }  // namespace orbidate

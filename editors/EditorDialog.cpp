@@ -23,11 +23,6 @@ StandardDialogs& EditorStandardDialogs() {
 
 void SetEditorStandardDialogs(StandardDialogs* dialogs) { gDialogsOverride = dialogs; }
 
-FontValue FontDialogStartFont() {
-  FontValue font;  // MS Sans Serif, clWindowText, no styles, character set 1
-  return font;
-}
-
 TEditorDialog::TEditorDialog(const forms::FormDesc& desc) : Form(desc) {
   static constexpr forms::HandlerEntry<TEditorDialog> kHandlers[] = {
       {"Kn1", forms::FormEvent::Click, &TEditorDialog::Kn1Click},
@@ -82,9 +77,9 @@ void TEditorDialog::ColorButton(std::string_view field) {
 }
 
 void TEditorDialog::FontButton(std::string_view field) {
-  const std::optional<FontValue> chosen =
-      fontDialogFont_ ? EditorStandardDialogs().PickFont(*fontDialogFont_, 0)
-                      : EditorStandardDialogs().PickFont(FontDialogStartFont(), kFontDialogStartPixels);
+  const std::optional<FontValue> chosen = fontDialogFont_
+                                              ? EditorStandardDialogs().PickFont(*fontDialogFont_, 0)
+                                              : EditorStandardDialogs().PickFont(FontValue{}, kFontDialogStartPixels);
   if (!chosen) {
     BringToTop();
     return;

@@ -18,8 +18,7 @@ namespace orbidate {
 StandardDialogs& EditorStandardDialogs();
 void SetEditorStandardDialogs(StandardDialogs* dialogs);
 
-// The starting font of FontDialog1, and its height in pixels.
-FontValue FontDialogStartFont();
+// FontDialog1 starts on the default font, this many pixels high.
 inline constexpr int kFontDialogStartPixels = 13;
 
 class TEditorDialog : public forms::Form {
@@ -32,8 +31,7 @@ class TEditorDialog : public forms::Form {
   void PDJRotoLabel1MouseDown();
   void PDJRotoLabel1MouseUp();
 
-  // The colour ColorDialog1 opens on next, and the font FontDialog1 opens on.
-  ColorValue ColorDialogColor() const { return colorDialogColor_; }
+  // What LabelFont holds: a copy of the font last confirmed in FontDialog1.
   const FontValue& LabelFont() const { return labelFont_; }
 
  protected:

@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "calendar/ActionParameters.h"
+
 namespace orbidate::editors {
 
 enum class Dialog : std::uint8_t { Free, Data };
@@ -38,14 +40,6 @@ struct EditorLayout {
 };
 
 inline constexpr bool kNoRectangleRow = false;
-
-inline constexpr std::string_view kCreateDelete[] = {"Create", "Delete"};
-inline constexpr std::string_view kVerticalHorizontal[] = {"Vertical", "Horizontal"};
-inline constexpr std::string_view kTrueFalse[] = {"True", "False"};
-inline constexpr std::string_view kMonthNumbers[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
-inline constexpr std::string_view kWeekdayNumbers[] = {"1", "2", "3", "4", "5", "6", "7"};
-inline constexpr std::string_view kWeekdayNames[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                                     "Friday", "Saturday", "Sunday"};
 
 // Column 0 of the name grids.
 inline constexpr std::string_view kDayNameCodes[] = {"004*", "005*", "006*", "007*", "008*", "009*", "010*"};

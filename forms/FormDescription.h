@@ -45,7 +45,6 @@ enum ControlFlags : std::uint8_t {
   kRowPanel = 4,       // panels: the row decoration (gradient strip and lines)
   kFramedFill = 8,     // panels: a framed shape filled with color
   kHandCursor = 16,    // images: hand-shaped mouse pointer
-  kTransparent = 32,   // panels: no background of their own
 };
 
 struct FontDesc {

@@ -2,6 +2,7 @@
 
 #include "canvas/CanvasDrawing_win.h"
 #include "canvas/GdiScopes_win.h"
+#include "canvas/Geometry_win.h"
 #include "forms/FormPainter.h"
 #include "forms/FormFonts_win.h"
 
@@ -22,7 +23,7 @@ HICON CreatePictureIcon(Picture picture, int size) {
     GdiCanvas canvas;
     SetUpFormCanvas(canvas);
     const CanvasDrawing drawing(canvas, dc.get());
-    PaintPicture(canvas, Rect{box.left, box.top, box.right, box.bottom}, picture);
+    PaintPicture(canvas, FromRECT(box), picture);
   }
   {
     // ...and a mask that keeps what the picture covered.

@@ -99,7 +99,7 @@ FontDesc EffectiveFont(const Form& form, int index) {
 
 FontValue PaintFont(const FontDesc& font) {
   FontValue value;
-  value.face = font.face.empty() ? std::string("MS Sans Serif") : std::string(font.face);
+  value.face = font.face.empty() ? kDefaultFontFace : font.face;
   value.pixels = FontPixels(font.pixelHeight);
   value.styles = font.styles;
   value.color = font.color;

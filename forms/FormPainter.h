@@ -14,7 +14,7 @@ namespace orbidate::forms {
 // The font a control uses: its own, else its parent's, else the form's.
 FontDesc EffectiveFont(const Form& form, int index);
 // As the canvas takes it: the pixel height (11 when none is given) and the
-// face ("MS Sans Serif" when none is given).
+// face (the default font's when none is given).
 FontValue PaintFont(const FontDesc& font);
 
 // Paints the background of container |index| (-1: the form) and the

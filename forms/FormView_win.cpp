@@ -24,6 +24,7 @@
 
 #include "canvas/CanvasDrawing_win.h"
 #include "canvas/GdiScopes_win.h"
+#include "canvas/Geometry_win.h"
 #include "forms/ControlNames.h"
 #include "forms/Form.h"
 #include "forms/FormIcon_win.h"
@@ -455,7 +456,7 @@ void Win32View::DrawGlyphButton(const DRAWITEMSTRUCT& item) {
     DrawEdge(item.hDC, &box, BDR_RAISEDINNER, BF_RECT);
   }
   const CanvasDrawing drawing(canvas_, item.hDC);
-  PaintGlyph(canvas_, Rect{box.left, box.top, box.right, box.bottom}, static_cast<Glyph>(At(index).desc->extra));
+  PaintGlyph(canvas_, FromRECT(box), static_cast<Glyph>(At(index).desc->extra));
 }
 
 int Win32View::RotatedLabelAt(int container, POINT point) {
@@ -477,7 +478,7 @@ void Win32View::PaintContainerTo(HWND window, int index, HDC target) {
   GetClientRect(window, &client);
   const PaintBuffer buffer(target, client);
   const CanvasDrawing drawing(canvas_, buffer.Dc());
-  PaintContainer(canvas_, form_, index, Rect{0, 0, client.right, client.bottom});
+  PaintContainer(canvas_, form_, index, FromRECT(client));
 }
 
 LRESULT Win32View::ContainerMessage(HWND window, int index, UINT message, WPARAM wParam, LPARAM lParam) {

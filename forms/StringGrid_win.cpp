@@ -7,6 +7,7 @@
 
 #include "canvas/CanvasDrawing_win.h"
 #include "canvas/GdiScopes_win.h"
+#include "canvas/Geometry_win.h"
 #include "forms/ControlNames.h"
 #include "forms/FormPainter.h"
 #include "forms/PaintBuffer_win.h"
@@ -83,7 +84,7 @@ void StringGrid::PaintBuffered(HDC dc) {
   const PaintBuffer buffer(dc, client);
   const CanvasDrawing drawing(canvas_, buffer.Dc());
   PaintGrid(canvas_, form_, index_, GridState{topRow_, scrollX_, current_, anchor_, GetFocus() == hwnd_},
-            Rect{0, 0, client.right, client.bottom});
+            FromRECT(client));
 }
 
 void StringGrid::MoveCurrent(int row, bool extend) {

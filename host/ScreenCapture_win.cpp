@@ -65,6 +65,4 @@ bool SaveWindowPng(HWND window, const std::string& path) {
   return GetWindowRect(window, &bounds) && SaveScreenPng(bounds, path);
 }
 
-bool SavePrintedClientPng(HWND window, const std::string& path) { return Save(CapturePrintedClient(window), path); }
-
 }  // namespace orbidate::host

@@ -24,6 +24,5 @@ std::optional<RgbImage> CapturePrintedClient(HWND window);
 
 bool SaveScreenPng(const RECT& area, const std::string& path);
 bool SaveWindowPng(HWND window, const std::string& path);
-bool SavePrintedClientPng(HWND window, const std::string& path);
 
 }  // namespace orbidate::host

@@ -6,9 +6,6 @@
 namespace orbidate {
 namespace {
 
-constexpr CalendarPart kBrowseParts[4] = {CalendarPart::PrevYear, CalendarPart::PrevMonth, CalendarPart::NextMonth,
-                                          CalendarPart::NextYear};
-
 bool InMonth(DayNumber day, std::chrono::year_month month) {
   const auto date = ToDate(day);
   return date.year() == month.year() && date.month() == month.month();
@@ -102,11 +99,8 @@ std::optional<AccessibleChild> CalendarAccessibleTree::Child(int id) const {
 }
 
 std::optional<int> CalendarAccessibleTree::ChildOf(const CalendarHit& target) const {
+  if (const auto button = BrowseButtonOf(target.part)) return kAccessibleBrowseFirst + *button;
   switch (target.part) {
-    case CalendarPart::PrevYear: return kAccessibleBrowseFirst + kPrevYear;
-    case CalendarPart::PrevMonth: return kAccessibleBrowseFirst + kPrevMonth;
-    case CalendarPart::NextMonth: return kAccessibleBrowseFirst + kNextMonth;
-    case CalendarPart::NextYear: return kAccessibleBrowseFirst + kNextYear;
     case CalendarPart::MonthName: return kAccessibleMonthName;
     case CalendarPart::Year: return kAccessibleYear;
     case CalendarPart::Day:

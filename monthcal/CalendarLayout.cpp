@@ -114,10 +114,8 @@ CalendarHit CalendarLayout::HitTest(Point point) const {
     return {CalendarPart::List, 0, -1, list};
   }
   if (caption.Contains(point)) {
-    static constexpr CalendarPart kButtons[] = {CalendarPart::PrevYear, CalendarPart::PrevMonth,
-                                                CalendarPart::NextMonth, CalendarPart::NextYear};
-    for (int i = 0; i < 4; ++i) {
-      if (browse[i].Contains(point)) return {kButtons[i], 0, -1, browse[i]};
+    for (std::size_t i = 0; i < browse.size(); ++i) {
+      if (browse[i].Contains(point)) return {kBrowseParts[i], 0, -1, browse[i]};
     }
     if (monthName.Inflated(0, 2).Contains(point)) return {CalendarPart::MonthName, 0, -1, monthName};
     if (year.Inflated(0, 2).Contains(point)) return {CalendarPart::Year, 0, -1, year};
@@ -147,14 +145,11 @@ Rect CalendarLayout::MarkRect(const Rect& cell) const {
 }
 
 Rect CalendarLayout::PartRect(CalendarPart part) const {
+  if (const auto button = BrowseButtonOf(part)) return browse[*button];
   switch (part) {
     case CalendarPart::Caption: return caption;
     case CalendarPart::MonthName: return monthName;
     case CalendarPart::Year: return year;
-    case CalendarPart::PrevYear: return browse[kPrevYear];
-    case CalendarPart::PrevMonth: return browse[kPrevMonth];
-    case CalendarPart::NextMonth: return browse[kNextMonth];
-    case CalendarPart::NextYear: return browse[kNextYear];
     case CalendarPart::WeekdayRow: return weekdayRow;
     case CalendarPart::Day: return grid;
     case CalendarPart::List: return list;

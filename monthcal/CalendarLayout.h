@@ -38,6 +38,20 @@ enum class CalendarPart {
   List,  // an open list, between its items
 };
 
+// The browse buttons, in the order of CalendarLayout::browse and of the
+// calendar's hints, and the part each of them is.
+enum BrowseButton { kPrevYear = 0, kPrevMonth = 1, kNextMonth = 2, kNextYear = 3 };
+inline constexpr std::array<CalendarPart, 4> kBrowseParts = {CalendarPart::PrevYear, CalendarPart::PrevMonth,
+                                                             CalendarPart::NextMonth, CalendarPart::NextYear};
+
+// The browse button that |part| is, if it is one.
+constexpr std::optional<BrowseButton> BrowseButtonOf(CalendarPart part) {
+  for (std::size_t i = 0; i < kBrowseParts.size(); ++i) {
+    if (kBrowseParts[i] == part) return static_cast<BrowseButton>(i);
+  }
+  return std::nullopt;
+}
+
 struct CalendarHit {
   CalendarPart part = CalendarPart::None;
   DayNumber day = 0;  // CalendarPart::Day
@@ -52,7 +66,7 @@ struct CalendarLayout {
   Rect caption;
   Rect monthName;
   Rect year;
-  std::array<Rect, 4> browse;  // previous year, previous month, next month, next year
+  std::array<Rect, kBrowseParts.size()> browse;  // in BrowseButton order
   Rect weekdayRow;
   std::array<Rect, kGridColumns> weekdays;
   int lineY = 0;      // the line under the weekday names

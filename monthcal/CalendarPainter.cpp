@@ -54,13 +54,11 @@ std::string_view Fitted(Canvas& canvas, const FontValue& font, std::string_view 
 }
 
 void PaintBrowseButtons(const MonthCalendar& calendar, const CalendarLayout& layout, Canvas& canvas) {
-  static constexpr CalendarPart kParts[] = {CalendarPart::PrevYear, CalendarPart::PrevMonth, CalendarPart::NextMonth,
-                                            CalendarPart::NextYear};
   const auto& look = calendar.Look();
-  for (int i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < layout.browse.size(); ++i) {
     const Rect& r = layout.browse[i];
     if (r.Empty()) continue;
-    const ColorValue color = calendar.Hover().part == kParts[i] ? look.selectColor : look.captionTextColor;
+    const ColorValue color = calendar.Hover().part == kBrowseParts[i] ? look.selectColor : look.captionTextColor;
     const bool left = i == kPrevYear || i == kPrevMonth;
     const int half = std::max(2, r.Height() / 5);
     const Point c = r.Center();

@@ -10,11 +10,7 @@ namespace {
 
 using namespace std::chrono;
 
-FontValue CaptionFontDefault() {
-  FontValue font;  // MS Sans Serif 8 point, clWindowText
-  return font;
-}
-
+// The caption has the default font; the days the same at 10 points.
 FontValue DayFontDefault() {
   FontValue font;
   font.size = 10;
@@ -30,10 +26,7 @@ year_month Clamped(year_month month) {
 }  // namespace
 
 MonthCalendar::MonthCalendar()
-    : date_(year(2019) / November / day(30)),
-      shown_(year(2019) / November),
-      font_(CaptionFontDefault()),
-      dayFont_(DayFontDefault()) {
+    : date_(year(2019) / November / day(30)), shown_(year(2019) / November), dayFont_(DayFontDefault()) {
   const LocaleNames& names = UserLocaleNames();
   dayNames_ = names.abbreviatedDays;
   monthNames_ = names.abbreviatedMonths;
@@ -74,19 +67,6 @@ void MonthCalendar::SetNameOfMonths(const std::array<std::string, 12>& names) {
   Changed();
 }
 
-void MonthCalendar::SetDayName(int weekday, std::string name) {
-  if (weekday < 1 || weekday > 7) return;
-  dayNames_[weekday - 1] = std::move(name);
-  Changed();
-}
-
-void MonthCalendar::SetMonthName(unsigned month, std::string name) {
-  if (month < 1 || month > 12) return;
-  monthNames_[month - 1] = std::move(name);
-  RebuildCaption();
-  Changed();
-}
-
 void MonthCalendar::SetMultiSelect(bool on) {
   multiSelect_ = on;
   if (!on) {
@@ -123,8 +103,6 @@ bool MonthCalendar::SetDate(year_month_day date) {
   return true;
 }
 
-bool MonthCalendar::SetDay(unsigned d) { return SetDate(date_.year() / date_.month() / day(d)); }
-
 bool MonthCalendar::SetMonth(unsigned m) { return SetDate(date_.year() / month(m) / date_.day()); }
 
 bool MonthCalendar::SetYear(int y) {
@@ -142,12 +120,6 @@ void MonthCalendar::ShowMonth(year_month month) {
 void MonthCalendar::SelectDays(DayNumber first, DayNumber last) {
   selection_.SelectOnly(first, last);
   anchor_ = first;
-  Changed();
-}
-
-void MonthCalendar::ClearSelection() {
-  selection_.Clear();
-  anchor_.reset();
   Changed();
 }
 
@@ -231,10 +203,6 @@ void MonthCalendar::MouseDown(const CalendarLayout& layout, MouseButton button, 
       list_ = CalendarList::Years;
       Changed();
       break;
-    case CalendarPart::PrevYear: Browse(kPrevYear); break;
-    case CalendarPart::PrevMonth: Browse(kPrevMonth); break;
-    case CalendarPart::NextMonth: Browse(kNextMonth); break;
-    case CalendarPart::NextYear: Browse(kNextYear); break;
     case CalendarPart::Day: {
       tracking_ = true;
       pressedDay_ = hit.day;
@@ -251,7 +219,9 @@ void MonthCalendar::MouseDown(const CalendarLayout& layout, MouseButton button, 
       Changed();
       break;
     }
-    default: break;
+    default:
+      if (const auto browse = BrowseButtonOf(hit.part)) Browse(*browse);
+      break;
   }
 }
 

@@ -37,9 +37,6 @@ class MonthCalendarEvents {
 
 enum class CalendarList { None, Months, Years };
 
-// Browse-button order in CalendarLayout::browse and in the hints.
-enum BrowseButton { kPrevYear = 0, kPrevMonth = 1, kNextMonth = 2, kNextYear = 3 };
-
 // Pixels the pointer may move between the last tracked position over the
 // grid and the release for the release to still choose the day.
 inline constexpr int kClickSlop = 3;
@@ -67,8 +64,6 @@ class MonthCalendar {
   const std::string& MonthName(unsigned month) const;
   void SetNameOfDays(const std::array<std::string, 7>& names);
   void SetNameOfMonths(const std::array<std::string, 12>& names);
-  void SetDayName(int weekday, std::string name);
-  void SetMonthName(unsigned month, std::string name);
   // The month name, one blank and the year of the shown month.
   const std::string& Caption() const { return caption_; }
 
@@ -90,7 +85,6 @@ class MonthCalendar {
   unsigned Month() const { return static_cast<unsigned>(date_.month()); }
   int Year() const { return static_cast<int>(date_.year()); }
   [[nodiscard]] bool SetDate(std::chrono::year_month_day date);
-  [[nodiscard]] bool SetDay(unsigned day);
   [[nodiscard]] bool SetMonth(unsigned month);
   [[nodiscard]] bool SetYear(int year);
 
@@ -101,7 +95,6 @@ class MonthCalendar {
   const DateSelection& Selection() const { return selection_; }
   // The selection as the user's own gestures would leave it (no event).
   void SelectDays(DayNumber first, DayNumber last);
-  void ClearSelection();
 
   // Look.
   const FontValue& Font() const { return font_; }

@@ -5,6 +5,7 @@
 
 #include "canvas/CanvasDrawing_win.h"
 #include "canvas/GdiScopes_win.h"
+#include "canvas/Geometry_win.h"
 #include "monthcal/CalendarPainter.h"
 #include "plugin/ModuleInstance_win.h"
 
@@ -23,8 +24,6 @@ GetDpiForWindowFn ResolveGetDpiForWindow() {
 }
 
 Point PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
-
-RECT ToRect(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 }  // namespace
 
@@ -111,13 +110,13 @@ LRESULT MonthCalendarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM 
     case kCalendarGetPartRect: {
       const Rect rect = Layout().PartRect(static_cast<CalendarPart>(wParam));
       if (rect.Empty() || lParam == 0) return FALSE;
-      *reinterpret_cast<RECT*>(lParam) = ToRect(rect);
+      *reinterpret_cast<RECT*>(lParam) = ToRECT(rect);
       return TRUE;
     }
     case kCalendarGetListItemRect: {
       const CalendarLayout& layout = Layout();
       if (wParam >= layout.listItems.size() || lParam == 0) return FALSE;
-      *reinterpret_cast<RECT*>(lParam) = ToRect(layout.listItems[wParam]);
+      *reinterpret_cast<RECT*>(lParam) = ToRECT(layout.listItems[wParam]);
       return TRUE;
     }
     case WM_GETOBJECT: return accessibility_.OnGetObject(wParam, lParam);
@@ -159,7 +158,7 @@ std::optional<RECT> MonthCalendarControl::DayRect(DayNumber day) {
   if (calendar_.OpenList() != CalendarList::None) return std::nullopt;
   const auto rect = layout.DayRect(day);
   if (!rect) return std::nullopt;
-  return ToRect(*rect);
+  return ToRECT(*rect);
 }
 
 void MonthCalendarControl::PaintTo(HDC dc) {
@@ -235,11 +234,7 @@ void MonthCalendarControl::OnMouseMove(WPARAM wParam, LPARAM lParam) {
   }
   calendar_.MouseMove(Layout(), PointOf(lParam));
   if (tooltip_ == nullptr && !WindowGone()) {
-    const CalendarPart part = calendar_.Hover().part;
-    if (part == CalendarPart::PrevYear || part == CalendarPart::PrevMonth || part == CalendarPart::NextMonth ||
-        part == CalendarPart::NextYear) {
-      CreateTooltips();
-    }
+    if (BrowseButtonOf(calendar_.Hover().part)) CreateTooltips();
   }
   RelayToTooltip(WM_MOUSEMOVE, wParam, lParam);
 }
@@ -262,12 +257,12 @@ void MonthCalendarControl::CreateTooltips() {
       CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, ModuleInstance(), nullptr);
   if (tooltip_ == nullptr) return;
-  for (UINT_PTR id = 0; id < 4; ++id) {
+  for (UINT_PTR id = 0; id < layout_.browse.size(); ++id) {
     TOOLINFOA tool{};
     tool.cbSize = TTTOOLINFOA_V2_SIZE;  // understood by every comctl32
     tool.hwnd = hwnd_;
     tool.uId = id + 1;
-    tool.rect = ToRect(layout_.browse[id]);
+    tool.rect = ToRECT(layout_.browse[id]);
     tool.lpszText = const_cast<char*>(calendar_.BrowseHints()[id].c_str());
     SendMessageA(tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
   }
@@ -275,12 +270,12 @@ void MonthCalendarControl::CreateTooltips() {
 
 void MonthCalendarControl::UpdateTooltips() {
   if (tooltip_ == nullptr) return;
-  for (UINT_PTR id = 0; id < 4; ++id) {
+  for (UINT_PTR id = 0; id < layout_.browse.size(); ++id) {
     TOOLINFOA tool{};
     tool.cbSize = TTTOOLINFOA_V2_SIZE;
     tool.hwnd = hwnd_;
     tool.uId = id + 1;
-    tool.rect = ToRect(layout_.browse[id]);
+    tool.rect = ToRECT(layout_.browse[id]);
     SendMessageA(tooltip_, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&tool));
   }
 }

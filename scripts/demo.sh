@@ -18,6 +18,9 @@ if [ -z "${DISPLAY:-}" ]; then
   exec scripts/headless "$0" "$@"
 fi
 
+# The build presets leave the number of jobs open: one per core, unless the
+# caller says otherwise.
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 echo "== building Orbidate.nbp (32-bit)"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 >/dev/null

@@ -11,11 +11,19 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds="${1:-60}"
 shift || true
 
+# The build presets leave the number of jobs open: one per core, unless the
+# caller says otherwise.
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
-# ORBIDATE_FUZZ_TARGETS="a b" runs only those targets.
-targets=(${ORBIDATE_FUZZ_TARGETS:-integer_text split_text localization font_color action_parameters host_script short_date})
+# Every target tests/fuzz/CMakeLists.txt makes, or only those of
+# ORBIDATE_FUZZ_TARGETS="a b".
+if [ -n "${ORBIDATE_FUZZ_TARGETS:-}" ]; then
+  read -r -a targets <<<"$ORBIDATE_FUZZ_TARGETS"
+else
+  mapfile -t targets <build/fuzz/tests/fuzz/targets.txt
+fi
 # A short malloc stack trace per allocation: several times the inputs a
 # second, and a fault still shows where it happened.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=4}

@@ -30,6 +30,9 @@ if [ -z "${DISPLAY:-}" ]; then
   exec scripts/headless "$0" "${presets[@]}"
 fi
 
+# The build presets leave the number of jobs open: one per core, unless the
+# caller says otherwise.
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 for preset in "${presets[@]}"; do
   echo "== $preset"
   cmake --preset "$preset" >/dev/null

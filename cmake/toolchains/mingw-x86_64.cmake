@@ -1,12 +1,6 @@
 # A 64-bit build of the same sources, for machines whose kernel cannot run
 # 32-bit processes (and so no 32-bit Wine): the Win32 layer, its windows,
 # dialogs and GDI work run under 64-bit Wine. The product stays the 32-bit DLL.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-win32)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../../scripts/wine-run;win64)
+set(ORBIDATE_MINGW_PROCESSOR x86_64)
+set(ORBIDATE_WINE_ARCH win64)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw.cmake)

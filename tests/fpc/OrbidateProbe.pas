@@ -324,14 +324,29 @@ begin
   RequireCalls(0, 'no callback');
 end;
 
-procedure CheckIdsOutsideTheCatalogue;
-const
-  Ids: array[0..3] of Integer = (0, 21, -1, $10001);
+{ The id after the highest the host expects, which names no action. }
+function IdPastTheLast: Integer;
 var
+  I: Integer;
+begin
+  Result := 0;
+  for I := 0 to High(ExpectedActions) do
+    if ExpectedActions[I].ID > Result then
+      Result := ExpectedActions[I].ID;
+  Inc(Result);
+end;
+
+procedure CheckIdsOutsideTheCatalogue;
+var
+  Ids: array[0..3] of Integer;
   Params: array[0..3] of PAnsiChar;
   Before: array[0..3] of PAnsiChar;
   I, J: Integer;
 begin
+  Ids[0] := 0;
+  Ids[1] := IdPastTheLast;
+  Ids[2] := -1;
+  Ids[3] := $10001;
   Params[0] := NewHostBlock('Rect1');
   Params[1] := nil;
   Params[2] := NewHostBlock('second');

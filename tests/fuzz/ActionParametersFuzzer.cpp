@@ -10,9 +10,11 @@
 #include "FuzzCheck.h"
 #include "calendar/ActionParameters.h"
 #include "calendar/CalendarForms.h"
+#include "plugin/entry/ActionTable.h"
 #include "plugin/entry/EntryPoints.h"
 #include "plugin/IntegerText.h"
 #include "plugin/SplitText.h"
+#include "tests/support/CatalogueActions.h"
 
 namespace {
 
@@ -88,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::string_view text : texts) CheckReaders(text);
 
   // A calendar "R" to act on, unless the input itself creates or deletes.
-  const std::int32_t id = static_cast<std::int8_t>(data[0]) % 22;
+  // Every action's id, and as many beyond either end.
+  const std::int32_t id = static_cast<std::int8_t>(data[0]) % (testing::IdPastTheLast(ActionCatalogue()) + 1);
   RunAction(1, {"R", "Create", "", "", "4660"});
   RunAction(id, texts);
   if (CalendarFormsExist()) {

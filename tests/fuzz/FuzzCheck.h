@@ -16,7 +16,4 @@ inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// The host hands over zero-terminated texts: what a slot can hold of |bytes|.
-inline std::string_view HostText(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
-
 }  // namespace orbidate::fuzz

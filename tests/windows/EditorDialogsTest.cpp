@@ -13,8 +13,10 @@
 #include <dlgs.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -299,16 +301,22 @@ TEST_CASE(ObjectAndVariableButtonsAskTheHost) {
 
 TEST_CASE(EveryEditorGivesBackItsSlotsOnOk) {
   Session session;
+  // Texts each editor shows as they are, by action id.
   // clang-format off
-  const std::vector<std::vector<std::string>> cases = {
-      {}, {"R", "Delete", "a|b|c|d|e|f|g"}, {"R", "1|2|3|4|5|6|7|8|9|10|11|12"}, {"R", "Arial|clRed|10||1"},
-      {"R", "Arial|clRed|10||1"}, {"R", "1,2,3"}, {"R", "1,2,3"}, {"R", "1,2,3", "4,5,6", "Horizontal"},
-      {"R", "1,2,3", "4,5,6", "Vertical"}, {"R", "True"}, {"R", "Sub", "Var"}, {"R", "12"}, {"R", "2024"},
-      {"R", "7,8,9"}, {"R", "7"}, {"R", "Sunday", "False"}, {"R", "S1"}, {"R", "S2"}, {"R", "S3"}, {"C"}, {"F"}};
+  const std::map<std::int32_t, std::vector<std::string>> cases = {
+      {1, {"R", "Delete", "a|b|c|d|e|f|g"}}, {2, {"R", "1|2|3|4|5|6|7|8|9|10|11|12"}},
+      {3, {"R", "Arial|clRed|10||1"}}, {4, {"R", "Arial|clRed|10||1"}}, {5, {"R", "1,2,3"}}, {6, {"R", "1,2,3"}},
+      {7, {"R", "1,2,3", "4,5,6", "Horizontal"}}, {8, {"R", "1,2,3", "4,5,6", "Vertical"}}, {9, {"R", "True"}},
+      {10, {"R", "Sub", "Var"}}, {11, {"R", "12"}}, {12, {"R", "2024"}}, {13, {"R", "7,8,9"}}, {14, {"R", "7"}},
+      {15, {"R", "Sunday", "False"}}, {16, {"R", "S1"}}, {17, {"R", "S2"}}, {18, {"R", "S3"}}, {19, {"C"}},
+      {20, {"F"}}};
   // clang-format on
-  for (std::int32_t id = 1; id <= 20; ++id) {
+  for (const AddActionCall& action : testing::AllActions(session.host.addActions)) {
+    const std::int32_t id = action.id;
     SCOPE("id", id);
-    const std::vector<std::string>& texts = cases[static_cast<std::size_t>(id)];
+    const auto found = cases.find(id);
+    REQUIRE(found != cases.end());  // every action registered has its case here
+    const std::vector<std::string>& texts = found->second;
     Slots slots(texts);
     DialogScript script([id](HWND dialog) {
       if (id == 2 || id == 15) MaybeScreenshot(dialog, ("action" + std::to_string(id)).c_str());
@@ -563,8 +571,9 @@ TEST_CASE(DialogsKeepTheirLayoutAtEveryDpi) {
   std::vector<Case> cases = {{7, {"R", "1,2,3", "4,5,6", "Vertical"}, 524, 334},
                              {1, {"Cal", "Create", "Mo|Tu"}, 524, 428},
                              {2, {"Cal", "Jan|Feb"}, 524, 428}};
-  for (std::int32_t action = 3; action <= 20; ++action) {
-    if (action != 7) cases.push_back({action, {"R", "x", "y", "z"}, 524, 334});
+  for (const AddActionCall& action : testing::AllActions(session.host.addActions)) {
+    const bool listed = std::any_of(cases.begin(), cases.end(), [&](const Case& c) { return c.action == action.id; });
+    if (!listed) cases.push_back({action.id, {"R", "x", "y", "z"}, 524, 334});
   }
   for (const auto& c : cases) {
     SCOPE("action", c.action);

@@ -26,6 +26,7 @@ namespace {
 
 constexpr char kFormClass[] = "OrbidateFormContainer";
 constexpr char kSystemDialogClass[] = "#32770";
+constexpr std::int32_t kCreate = 1;  // OrbidateCreate
 
 // A slot text, or nothing for a null slot.
 using SlotText = std::optional<std::string>;
@@ -68,20 +69,6 @@ struct Slots {
   Slots& operator=(const Slots&) = delete;
   HostSlot slot[4] = {};
 };
-
-// How many parameters each action has (slots it may read and write).
-int ParameterCount(std::int32_t id) {
-  switch (id) {
-    case 1:
-    case 10:
-    case 15: return 3;
-    case 7:
-    case 8: return 4;
-    case 19:
-    case 20: return 1;
-    default: return 2;
-  }
-}
 
 BOOL CALLBACK CountWindow(HWND, LPARAM count) {
   ++*reinterpret_cast<int*>(count);
@@ -194,24 +181,26 @@ TEST_CASE(EveryActionExecutesWithHostileTextsInEverySlot) {
     const bool named = !Text(hostile.text).empty();
     {
       Slots create({hostile.text, std::string("Create"), hostile.text});
-      CHECK(session.Exec(1, create));
+      CHECK(session.Exec(kCreate, create));
       CHECK_EQ(ChildWindows(session.rectangle), 1);
     }
-    for (std::int32_t id = 2; id <= 18; ++id) {
-      SCOPE("action", id);
+    for (const AddActionCall& action : testing::CalendarActions(session.host.addActions)) {
+      if (action.id == kCreate) continue;
+      SCOPE("action", action.id);
       Slots slots(hostile.text, 4);
-      CHECK_EQ(session.Exec(id, slots), named);
+      CHECK_EQ(session.Exec(action.id, slots), named);
     }
     {
       // The operation word itself hostile: the calendar of that name goes,
       // nothing is created.
       Slots recreate(hostile.text, 3);
-      CHECK(session.Exec(1, recreate));
+      CHECK(session.Exec(kCreate, recreate));
       CHECK_EQ(ChildWindows(session.rectangle), 0);
       CHECK_EQ(session.Exec(2, recreate), false);
     }
     for (int command : {IDCANCEL, IDOK}) {
-      for (std::int32_t id : {19, 20}) {
+      for (const AddActionCall& picker : testing::DialogActions(session.host.addActions)) {
+        const std::int32_t id = picker.id;
         SCOPE("picker", id);
         session.host.calls.clear();
         Answerer answerer("OK", command);
@@ -225,9 +214,9 @@ TEST_CASE(EveryActionExecutesWithHostileTextsInEverySlot) {
     }
     {
       Slots create({hostile.text, std::string("Create"), hostile.text});
-      CHECK(session.Exec(1, create));
+      CHECK(session.Exec(kCreate, create));
       Slots remove({hostile.text, std::string("Delete"), hostile.text});
-      CHECK(session.Exec(1, remove));
+      CHECK(session.Exec(kCreate, remove));
       CHECK_EQ(ChildWindows(session.rectangle), 0);
     }
     CHECK_EQ(ThreadWindows(), windowsBefore);
@@ -242,9 +231,10 @@ TEST_CASE(EveryEditorOpensOnHostileTextsCancelAndOk) {
   const int windowsBefore = ThreadWindows();
   for (const Hostile& hostile : HostileTexts()) {
     SCOPE("text", hostile.what);
-    for (std::int32_t id = 1; id <= 20; ++id) {
+    for (const AddActionCall& action : testing::AllActions(session.host.addActions)) {
+      const std::int32_t id = action.id;
+      const int count = action.count;
       SCOPE("action", id);
-      const int count = ParameterCount(id);
       {
         Answerer answerer("Cancel", IDCANCEL);
         Slots slots(hostile.text, 4);
@@ -306,11 +296,11 @@ TEST_CASE(RequestSevenAnswersThatAreNoWindow) {
     SCOPE("answer", c.what);
     session.windowAnswer = Decimal(session.rectangle);
     Slots first({std::string("Rect"), std::string("Create"), std::string("")});
-    REQUIRE(session.Exec(1, first));
+    REQUIRE(session.Exec(kCreate, first));
     REQUIRE_EQ(ChildWindows(session.rectangle), 1);
     session.windowAnswer = c.answer;
     Slots again({std::string("Rect"), std::string("Create"), std::string("")});
-    CHECK_EQ(session.Exec(1, again), c.result);
+    CHECK_EQ(session.Exec(kCreate, again), c.result);
     CHECK_EQ(ChildWindows(session.rectangle), c.calendars);
     Slots probe({std::string("Rect"), std::string("True")});
     CHECK_EQ(session.Exec(9, probe), c.calendars == 1);
@@ -319,7 +309,7 @@ TEST_CASE(RequestSevenAnswersThatAreNoWindow) {
   // its rectangle.
   session.windowAnswer = Decimal(session.rectangle);
   Slots create({std::string("Rect"), std::string("Create"), std::string("")});
-  REQUIRE(session.Exec(1, create));
+  REQUIRE(session.Exec(kCreate, create));
   HWND calendar = GetWindow(session.rectangle, GW_CHILD);
   REQUIRE(calendar != nullptr);
   for (const std::string& answer : {Decimal(destroyed), std::string("-1"), std::string("nonsense"), std::string("")}) {
@@ -377,6 +367,7 @@ void WriteSparse(const std::string& path, const std::string& start, LONGLONG siz
 
 TEST_CASE(HugeAndHostileTranslationFiles) {
   Session session;
+  const std::size_t entries = session.host.addActions.size();
   LocalizationFileBesideHost file;
   const std::string defaultHint3 = HintOf(session, 3);
   const std::string defaultHint4 = HintOf(session, 4);
@@ -412,7 +403,7 @@ TEST_CASE(HugeAndHostileTranslationFiles) {
     for (char& byte : bytes) byte = static_cast<char>(random() & 0xFF);
     file.Write(bytes);
     CHECK_EQ(RegisterCountingBoxes(session), 1);
-    CHECK_EQ(session.host.addActions.size(), 22u);
+    CHECK_EQ(session.host.addActions.size(), entries);
     for (std::int32_t id : {1, 7, 20}) CHECK(EditorOpensAndCancels(session, id));
   }
   {

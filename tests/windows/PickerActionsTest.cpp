@@ -230,21 +230,34 @@ TEST_CASE(ColorBoxWritesTheTypedColourAndStartsFromBlackEveryTime) {
   }
 }
 
-TEST_CASE(ColorBoxCancelledWritesNothingAndAnswersTrue) {
-  PickerRun run;
-  REQUIRE(run.Ready());
-  int shown = 0;
-  DialogWatcher watcher([&](HWND dialog) {
-    if (!IsColorDialog(dialog) || !FirstSight(dialog)) return;
-    ++shown;
-    Later([dialog] {
-      SetDlgItemTextA(dialog, COLOR_RED, "12");
-      Press(dialog, IDCANCEL);
+// Either dialog cancelled after the user changed something in it: the
+// action answers true and writes no variable.
+TEST_CASE(APickerCancelledWritesNothingAndAnswersTrue) {
+  struct Case {
+    const char* picker;
+    std::int32_t action;
+    bool (*isDialog)(HWND);
+    int field;
+    const char* typed;
+  };
+  const Case cases[] = {{"colour", 19, IsColorDialog, COLOR_RED, "12"}, {"font", 20, IsFontDialog, cmb3, "20"}};
+  for (const Case& c : cases) {
+    SCOPE("picker", c.picker);
+    PickerRun run;
+    REQUIRE(run.Ready());
+    int shown = 0;
+    DialogWatcher watcher([&](HWND dialog) {
+      if (!c.isDialog(dialog) || !FirstSight(dialog)) return;
+      ++shown;
+      Later([dialog, &c] {
+        SetDlgItemTextA(dialog, c.field, c.typed);
+        Press(dialog, IDCANCEL);
+      });
     });
-  });
-  CHECK(run.Exec(19));
-  CHECK_EQ(shown, 1);
-  CHECK(run.SetVars().empty());
+    CHECK(run.Exec(c.action));
+    CHECK_EQ(shown, 1);
+    CHECK(run.SetVars().empty());
+  }
 }
 
 namespace {
@@ -416,23 +429,6 @@ TEST_CASE(FontBoxWritesAPickedColourEvenTheStartingOne) {
   REQUIRE_EQ(pieces.size(), 5u);
   CHECK_EQ(pieces[1], "clBlack");
   CHECK_EQ(pieces[4], "1");
-}
-
-TEST_CASE(FontBoxCancelledWritesNothingAndAnswersTrue) {
-  PickerRun run;
-  REQUIRE(run.Ready());
-  int shown = 0;
-  DialogWatcher watcher([&](HWND dialog) {
-    if (!IsFontDialog(dialog) || !FirstSight(dialog)) return;
-    ++shown;
-    Later([dialog] {
-      SetDlgItemTextA(dialog, cmb3, "20");
-      Press(dialog, IDCANCEL);
-    });
-  });
-  CHECK(run.Exec(20));
-  CHECK_EQ(shown, 1);
-  CHECK(run.SetVars().empty());
 }
 
 int main(int argc, char** argv) { return RunAll(argc, argv); }

@@ -102,7 +102,7 @@ TEST_CASE(InitReleasesEachOldBlockBeforeStoringTheNewOne) {
   for (HostSlot& slot : slots) ReleaseSlot(&slot);
 }
 
-TEST_CASE(IdsOutsideOneToTwentyAreFalseAndLeaveTheSlots) {
+TEST_CASE(IdsOutsideTheCatalogueAreFalseAndLeaveTheSlots) {
   LoadedPlugin plugin;
   REQUIRE(plugin.Loaded());
   TestHost host;
@@ -111,7 +111,7 @@ TEST_CASE(IdsOutsideOneToTwentyAreFalseAndLeaveTheSlots) {
   AssignSlot(&params[0], "Rect1");
   AssignSlot(&params[2], "x");
   void* const before[4] = {params[0], params[1], params[2], params[3]};
-  for (std::int32_t id : {0, 21, -1, 255, 65536}) {
+  for (std::int32_t id : {0, testing::IdPastTheLast(host.addActions), -1, 255, 65536}) {
     SCOPE("id", id);
     CHECK_EQ(plugin.Entry().execAction(id, params) & 0xFF, 0);
     CHECK_EQ(plugin.Entry().editAction(id, params) & 0xFF, 0);
@@ -189,7 +189,7 @@ TEST_CASE(EveryEntryPointGivesTheHostItsFloatingPointWordsBack) {
     CHECK(ExecAction(plugin.Entry(), 3, {"Rect", "Arial|clRed|14|fsBold|204"}));
     RedrawWindow(window.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     same("nbExecAction: a font applied and painted");
-    plugin.Entry().editAction(21, params);
+    plugin.Entry().editAction(testing::IdPastTheLast(host.addActions), params);
     same("nbEditAction");
     plugin.Entry().message(2);
     same("nbMessage");

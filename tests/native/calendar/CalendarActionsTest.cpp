@@ -5,9 +5,11 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 #include "calendar/CalendarForms.h"
 #include "calendar/ImageForm.h"
+#include "plugin/entry/ActionTable.h"
 #include "plugin/entry/EntryPoints.h"
 #include "support/RecordingHost.h"
 
@@ -16,6 +18,16 @@ namespace {
 
 using namespace std::chrono;
 using testing::RecordingHost;
+
+constexpr std::int32_t kCreate = 1;
+
+// Every action that works on an existing calendar: the calendar actions
+// but the one that creates.
+std::vector<CatalogueEntry> ActionsOnACalendar() {
+  std::vector<CatalogueEntry> actions = testing::CalendarActions(ActionCatalogue());
+  std::erase_if(actions, [](const CatalogueEntry& action) { return action.id == kCreate; });
+  return actions;
+}
 
 // The host's side of one action call: slots filled from texts (nullptr for a
 // null slot), released afterwards.
@@ -41,7 +53,9 @@ class CalendarActions : public ::testing::Test {
   }
   void TearDown() override { DestroyAllCalendars(); }
 
-  bool Create(const char* name, const char* days = "Mo|Tu|We|Th|Fr|Sa|Su") { return Exec(1, {name, "Create", days}); }
+  bool Create(const char* name, const char* days = "Mo|Tu|We|Th|Fr|Sa|Su") {
+    return Exec(kCreate, {name, "Create", days});
+  }
   ImageForm* Form(const char* name) {
     CalendarWindow* window = CalendarFormsExist() ? CalendarForms().Calendar(name) : nullptr;
     return window == nullptr ? nullptr : &window->Form();
@@ -155,9 +169,9 @@ TEST_F(CalendarActions, MessageTwoDestroysAllAndEveryActionIsFalseAfterwards) {
   nbMessage(2);
   EXPECT_FALSE(CalendarFormsExist());
   nbMessage(2);
-  for (std::int32_t id = 2; id <= 18; ++id) {
-    SCOPED_TRACE(id);
-    EXPECT_FALSE(Exec(id, {"A", "1", "1", "1"}));
+  for (const CatalogueEntry& action : ActionsOnACalendar()) {
+    SCOPED_TRACE(action.name);
+    EXPECT_FALSE(Exec(action.id, {"A", "1", "1", "1"}));
   }
   ASSERT_TRUE(Create("A"));
   EXPECT_TRUE(Exec(9, {"A", "True"}));
@@ -165,9 +179,9 @@ TEST_F(CalendarActions, MessageTwoDestroysAllAndEveryActionIsFalseAfterwards) {
 
 TEST_F(CalendarActions, EveryActionIsFalseForAMissingCalendar) {
   ASSERT_TRUE(Create("Rect1"));
-  for (std::int32_t id = 2; id <= 18; ++id) {
-    SCOPED_TRACE(id);
-    EXPECT_FALSE(Exec(id, {"Rect2", "True", "0,0,255", "Vertical"}));
+  for (const CatalogueEntry& action : ActionsOnACalendar()) {
+    SCOPED_TRACE(action.name);
+    EXPECT_FALSE(Exec(action.id, {"Rect2", "True", "0,0,255", "Vertical"}));
   }
 }
 

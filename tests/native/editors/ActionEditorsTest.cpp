@@ -116,7 +116,8 @@ const std::vector<Editor>& Editors() {
   return editors;
 }
 
-bool HasRectangleRow(const Editor& e) { return e.id <= 18; }
+// The calendar actions edit their rectangle name in the row above the groups.
+bool HasRectangleRow(const Editor& e) { return testing::IsCalendarAction(ActionCatalogue(), e.id); }
 
 std::size_t SlotCount(const Editor& e) {
   std::size_t count = HasRectangleRow(e) ? 1 : 0;
@@ -141,6 +142,16 @@ std::string ShownValue(const Field& f, std::size_t slot) {
     }
   }
   return {};
+}
+
+// The tables above cover the catalogue, action for action.
+TEST(ActionEditors, EveryActionOfTheCatalogueHasItsEditorHere) {
+  const auto actions = testing::AllActions(ActionCatalogue());
+  ASSERT_EQ(actions.size(), Editors().size());
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    EXPECT_EQ(Editors()[i].id, actions[i].id);
+    EXPECT_EQ(Editors()[i].name, actions[i].name);
+  }
 }
 
 // Each editor shows one field group, in front of the groups that share its

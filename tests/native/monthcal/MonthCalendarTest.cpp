@@ -113,7 +113,8 @@ TEST(MonthCalendar, CaptionFollowsShownMonthAndNames) {
   EXPECT_EQ(calendar.Caption(), "Декабрь 2019");
   calendar.Browse(kNextMonth);
   EXPECT_EQ(calendar.Caption(), "Январь 2020");
-  calendar.SetMonthName(1, "");
+  names[0].clear();
+  calendar.SetNameOfMonths(names);
   EXPECT_EQ(calendar.Caption(), " 2020");
   calendar.Browse(kPrevYear);
   EXPECT_EQ(calendar.ShownMonth(), year(2019) / January);

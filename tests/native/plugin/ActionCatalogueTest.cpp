@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "plugin/DefaultTexts.h"
 #include "plugin/Localization.h"
@@ -109,6 +110,26 @@ TEST(Catalogue, IdsAndHintCodesAreEachUsedOnce) {
   EXPECT_EQ(FindAction(0), nullptr);
   EXPECT_EQ(FindAction(21), nullptr);
   EXPECT_EQ(FindAction(-1), nullptr);
+}
+
+// The groups as the other tests read them: the first holds the calendar
+// actions 1 to 18, whose slot 0 is a rectangle name (a text, edited in the
+// row above the editor's groups); the dialogs 19 and 20 follow.
+TEST(Catalogue, TheFirstGroupHoldsTheCalendarActions) {
+  std::vector<std::int32_t> calendar, dialogs;
+  for (const CatalogueEntry& action : testing::CalendarActions(ActionCatalogue())) calendar.push_back(action.id);
+  for (const CatalogueEntry& action : testing::DialogActions(ActionCatalogue())) dialogs.push_back(action.id);
+  EXPECT_EQ(calendar, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+  EXPECT_EQ(dialogs, (std::vector<std::int32_t>{19, 20}));
+  for (const CatalogueEntry& action : testing::AllActions(ActionCatalogue())) {
+    SCOPED_TRACE(action.name);
+    const bool calendarAction = testing::IsCalendarAction(ActionCatalogue(), action.id);
+    EXPECT_EQ(FindActionRow(action.id)->editor->rectangleRow, calendarAction);
+    if (calendarAction) {
+      EXPECT_EQ(action.kinds[0], kKindText);
+    }
+  }
+  EXPECT_EQ(testing::IdPastTheLast(ActionCatalogue()), 21);
 }
 
 TEST(DefaultTexts, EveryCodeFrom000To078Once) {

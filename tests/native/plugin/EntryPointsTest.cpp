@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "plugin/entry/ActionTable.h"
 #include "support/RecordingHost.h"
 
 namespace orbidate {
@@ -29,7 +30,7 @@ TEST(EntryPoints, InitFillsTitlePublisherAndHint) {
 TEST(EntryPoints, IdsOutsideTheCatalogueAreFalseAndTouchNoSlot) {
   char text[] = "untouched";
   HostSlot params[4] = {text, nullptr, text, text};
-  for (std::int32_t id : {0, 21, -1, 1000}) {
+  for (std::int32_t id : {0, testing::IdPastTheLast(ActionCatalogue()), -1, 1000}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(nbExecAction(id, params), 0);
     EXPECT_EQ(nbEditAction(id, params), 0);

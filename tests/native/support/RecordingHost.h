@@ -8,17 +8,9 @@
 #include <vector>
 
 #include "plugin/entry/EntryPoints.h"
+#include "tests/support/CatalogueActions.h"
 
 namespace orbidate::testing {
-
-struct AddActionCall {
-  std::int32_t id;
-  std::string name;
-  std::string hint;
-  std::vector<std::uint8_t> kinds;
-  std::int32_t lastKindIndex;
-  std::int32_t count;
-};
 
 struct RecordingHost {
   std::vector<AddActionCall> addActions;

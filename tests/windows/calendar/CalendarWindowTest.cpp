@@ -185,7 +185,12 @@ TEST_CASE(ChangesInvalidateTheControl) {
       {"WeekendColor", [&] { calendar.SetWeekendColor(ColorValue::FromRgb(0, 0, 255)); }},
       {"StartDay", [&] { calendar.SetStartDay(1); }},
       {"InActiveDays", [&] { calendar.SetInActiveDay(3, true); }},
-      {"NameOfMonths", [&] { calendar.SetMonthName(11, "Listopad"); }},
+      {"NameOfMonths",
+       [&] {
+         auto names = calendar.NameOfMonths();
+         names[10] = "Listopad";
+         calendar.SetNameOfMonths(names);
+       }},
       {"DayFont", [&] { calendar.SetDayFont(FontValue{}); }},
       {"MultiSelect", [&] { calendar.SetMultiSelect(false); }},
       {"Month", [&] { CHECK(calendar.SetMonth(12)); }},

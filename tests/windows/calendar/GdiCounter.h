@@ -27,63 +27,40 @@ class GdiCounter {
   std::size_t created_ = 0;
   std::unique_ptr<ImportPatch> patches_[7];
 
-  template <class Fn>
-  static Fn Original(int i) {
-    return reinterpret_cast<Fn>(current_->patches_[i]->Original());
+  // The replacement of the import in patches_[Patch]: calls the system's
+  // function, then counts what it made or forgets what it deleted.
+  template <int Patch, class Result, class... Args>
+  static Result WINAPI Create(Args... args) {
+    const Result made = reinterpret_cast<Result(WINAPI*)(Args...)>(current_->patches_[Patch]->Original())(args...);
+    if (made != nullptr) {
+      current_->live_.insert(made);
+      ++current_->created_;
+    }
+    return made;
   }
-  static void Made(void* handle) {
-    if (handle == nullptr) return;
-    current_->live_.insert(handle);
-    ++current_->created_;
-  }
-  static HFONT WINAPI FontA(const LOGFONTA* font) {
-    HFONT h = Original<decltype(&CreateFontIndirectA)>(0)(font);
-    Made(h);
-    return h;
-  }
-  static HBRUSH WINAPI Brush(COLORREF color) {
-    HBRUSH h = Original<decltype(&CreateSolidBrush)>(1)(color);
-    Made(h);
-    return h;
-  }
-  static HPEN WINAPI Pen(int style, int width, COLORREF color) {
-    HPEN h = Original<decltype(&CreatePen)>(2)(style, width, color);
-    Made(h);
-    return h;
-  }
-  static HDC WINAPI Dc(HDC dc) {
-    HDC h = Original<decltype(&CreateCompatibleDC)>(3)(dc);
-    Made(h);
-    return h;
-  }
-  static HBITMAP WINAPI Bitmap(HDC dc, int w, int h) {
-    HBITMAP b = Original<decltype(&CreateCompatibleBitmap)>(4)(dc, w, h);
-    Made(b);
-    return b;
-  }
-  static BOOL WINAPI DeleteObj(HGDIOBJ object) {
+  template <int Patch, class Handle>
+  static BOOL WINAPI Delete(Handle object) {
     current_->live_.erase(object);
-    return Original<decltype(&DeleteObject)>(5)(object);
+    return reinterpret_cast<BOOL(WINAPI*)(Handle)>(current_->patches_[Patch]->Original())(object);
   }
-  static BOOL WINAPI DeleteDc(HDC dc) {
-    current_->live_.erase(dc);
-    return Original<decltype(&DeleteDC)>(6)(dc);
+  template <class Replacement>
+  void Replace(int patch, HMODULE module, const char* function, Replacement replacement) {
+    patches_[patch] =
+        std::make_unique<ImportPatch>(module, "gdi32.dll", function, reinterpret_cast<void*>(replacement));
   }
 };
 
 inline GdiCounter* GdiCounter::current_ = nullptr;
 
-inline GdiCounter::GdiCounter(HMODULE self) {
+inline GdiCounter::GdiCounter(HMODULE module) {
   current_ = this;
-  patches_[0] =
-      std::make_unique<ImportPatch>(self, "gdi32.dll", "CreateFontIndirectA", reinterpret_cast<void*>(&FontA));
-  patches_[1] = std::make_unique<ImportPatch>(self, "gdi32.dll", "CreateSolidBrush", reinterpret_cast<void*>(&Brush));
-  patches_[2] = std::make_unique<ImportPatch>(self, "gdi32.dll", "CreatePen", reinterpret_cast<void*>(&Pen));
-  patches_[3] = std::make_unique<ImportPatch>(self, "gdi32.dll", "CreateCompatibleDC", reinterpret_cast<void*>(&Dc));
-  patches_[4] =
-      std::make_unique<ImportPatch>(self, "gdi32.dll", "CreateCompatibleBitmap", reinterpret_cast<void*>(&Bitmap));
-  patches_[5] = std::make_unique<ImportPatch>(self, "gdi32.dll", "DeleteObject", reinterpret_cast<void*>(&DeleteObj));
-  patches_[6] = std::make_unique<ImportPatch>(self, "gdi32.dll", "DeleteDC", reinterpret_cast<void*>(&DeleteDc));
+  Replace(0, module, "CreateFontIndirectA", &Create<0, HFONT, const LOGFONTA*>);
+  Replace(1, module, "CreateSolidBrush", &Create<1, HBRUSH, COLORREF>);
+  Replace(2, module, "CreatePen", &Create<2, HPEN, int, int, COLORREF>);
+  Replace(3, module, "CreateCompatibleDC", &Create<3, HDC, HDC>);
+  Replace(4, module, "CreateCompatibleBitmap", &Create<4, HBITMAP, HDC, int, int>);
+  Replace(5, module, "DeleteObject", &Delete<5, HGDIOBJ>);
+  Replace(6, module, "DeleteDC", &Delete<6, HDC>);
 }
 
 inline GdiCounter::~GdiCounter() {

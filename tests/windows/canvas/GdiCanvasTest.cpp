@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "canvas/GdiCanvas_win.h"
+#include "canvas/Geometry_win.h"
 #include "canvas/LogFont_win.h"
 #include "support/TestHarness.h"
 
@@ -115,7 +116,7 @@ TEST_CASE(TextsDrawnTogetherLandWhereDrawTextPutsEachAlone) {
   auto draw = [&](const Rect& rect, const char* text, int font, ColorValue color, TextAlign align) {
     SelectObject(dc, fonts[font]);
     SetTextColor(dc, ResolveColor(color));
-    RECT r{rect.left, rect.top, rect.right, rect.bottom};
+    RECT r = ToRECT(rect);
     const UINT horizontal = align == TextAlign::Center ? DT_CENTER : align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
     DrawTextA(dc, text, -1, &r, horizontal | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   };
@@ -176,7 +177,7 @@ TEST_CASE(ATextLandsWhereDrawTextPutsItInRectanglesOfEveryParity) {
     SetBkMode(dc, TRANSPARENT);
     HGDIOBJ saved = SelectObject(dc, made);
     for (const auto& [rect, align] : boxes) {
-      RECT r{rect.left, rect.top, rect.right, rect.bottom};
+      RECT r = ToRECT(rect);
       const UINT horizontal = align == TextAlign::Center ? DT_CENTER : align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
       DrawTextA(dc, c.text, -1, &r, horizontal | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }

@@ -1,5 +1,6 @@
 #include "pictures/ReferenceCanvas.h"
 
+#include "canvas/Geometry_win.h"
 #include "canvas/LogFont_win.h"
 
 #include <cstring>
@@ -102,7 +103,7 @@ Size ReferenceCanvas::MeasureText(const FontValue& font, std::string_view text) 
 void ReferenceCanvas::FillRect(const Rect& rect, ColorValue color) {
   if (rect.Empty()) return;
   HBRUSH brush = CreateSolidBrush(ReferenceColor(color));
-  const RECT r{rect.left, rect.top, rect.right, rect.bottom};
+  const RECT r = ToRECT(rect);
   ::FillRect(dc_, &r, brush);
   DeleteObject(brush);
 }
@@ -131,7 +132,7 @@ void ReferenceCanvas::GradientRect(const Rect& rect, ColorValue from, ColorValue
 void ReferenceCanvas::FrameRect(const Rect& rect, ColorValue color) {
   if (rect.Empty()) return;
   HBRUSH brush = CreateSolidBrush(ReferenceColor(color));
-  const RECT r{rect.left, rect.top, rect.right, rect.bottom};
+  const RECT r = ToRECT(rect);
   ::FrameRect(dc_, &r, brush);
   DeleteObject(brush);
 }
@@ -167,7 +168,7 @@ void ReferenceCanvas::Text(const Rect& rect, std::string_view text, const FontVa
   SetBkMode(dc_, TRANSPARENT);
   SetTextAlign(dc_, TA_LEFT | TA_TOP);
   SetTextColor(dc_, ReferenceColor(color));
-  RECT r{rect.left, rect.top, rect.right, rect.bottom};
+  RECT r = ToRECT(rect);
   if (TwoByteCharacters(dc_)) {
     const UINT horizontal = align == TextAlign::Center ? DT_CENTER : align == TextAlign::Right ? DT_RIGHT : DT_LEFT;
     DrawTextA(dc_, text.data(), static_cast<int>(text.size()), &r,
@@ -193,7 +194,7 @@ void ReferenceCanvas::TextBox(const Rect& rect, std::string_view text, const Fon
   const SelectedFont selected(dc_, MakeFont(font));
   SetBkMode(dc_, TRANSPARENT);
   SetTextColor(dc_, ReferenceColor(color));
-  RECT r{rect.left, rect.top, rect.right, rect.bottom};
+  RECT r = ToRECT(rect);
   UINT format = DT_NOPREFIX;
   if (layout.align == TextAlign::Center) format |= DT_CENTER;
   if (layout.align == TextAlign::Right) format |= DT_RIGHT;
@@ -241,7 +242,7 @@ void ReferenceCanvas::Arc(const Rect& ellipse, Point from, Point to, ColorValue 
 
 void ReferenceCanvas::FocusRect(const Rect& rect) {
   if (rect.Empty()) return;
-  const RECT r{rect.left, rect.top, rect.right, rect.bottom};
+  const RECT r = ToRECT(rect);
   DrawFocusRect(dc_, &r);
 }
 

@@ -24,8 +24,6 @@ class DialogWatcher {
   DialogWatcher(const DialogWatcher&) = delete;
   DialogWatcher& operator=(const DialogWatcher&) = delete;
 
-  int Seen() const { return static_cast<int>(handled_.size()); }
-
  private:
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
   static BOOL CALLBACK Visit(HWND window, LPARAM self);

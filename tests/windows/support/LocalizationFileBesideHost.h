@@ -6,22 +6,17 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
+
+#include "plugin/Localization.h"
 
 namespace orbidate::wintest {
 
-// The six header lines the file must start with, each ended by CR LF.
+// The six header lines the file must start with, each ended by CR LF (the
+// shipped translations, checked against them natively, hold them too).
 inline std::string LocalizationHeaderText() {
-  static const char* const lines[] = {
-      "**  DO NOT CHANGE THIS TEXT ! ! !",
-      "**  The localization file for the Orbidate plugin.",
-      "**  To use a file - put the file with the translation of lines in the root folder of the NeoBook or "
-      "VisualNeo program.",
-      "**  Plugin author: the Orbidate developers",
-      "**  Russia",
-      "**  Mail: orbidate@example.org",
-  };
   std::string text;
-  for (const char* line : lines) text += std::string(line) + "\r\n";
+  for (std::string_view line : kLocalizationHeader) text += std::string(line) + "\r\n";
   return text;
 }
 
@@ -32,7 +27,7 @@ class LocalizationFileBesideHost {
     GetModuleFileNameA(nullptr, buffer, MAX_PATH);
     path_ = buffer;
     path_.resize(path_.find_last_of("\\/") + 1);
-    path_ += "Orbidate.loc";
+    path_ += kLocalizationFileName;
   }
   explicit LocalizationFileBesideHost(const std::string& content) : LocalizationFileBesideHost() { Write(content); }
   ~LocalizationFileBesideHost() { DeleteFileA(path_.c_str()); }

@@ -33,8 +33,6 @@ void ReportFailure(const char* file, int line, const std::string& message) {
   std::fflush(stdout);
 }
 
-bool CurrentCaseFailed() { return gCaseFailed; }
-
 int RunAll(int argc, char** argv) {
   // With ORBIDATE_PRELOAD set, another module of the process has loaded that
   // DLL (libgcc_s_dw2-1.dll, as other plug-ins of the host do) before the

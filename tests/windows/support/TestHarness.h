@@ -23,7 +23,6 @@ struct TestCase {
 
 std::vector<TestCase>& Registry();
 void ReportFailure(const char* file, int line, const std::string& message);
-bool CurrentCaseFailed();
 
 struct Registrar {
   Registrar(const char* name, void (*body)()) { Registry().push_back({name, body}); }

@@ -11,17 +11,11 @@
 #include <vector>
 
 #include "support/LoadedPlugin.h"
+#include "tests/support/CatalogueActions.h"
 
 namespace orbidate::wintest {
 
-struct AddActionCall {
-  std::int32_t id;
-  std::string name;
-  std::string hint;
-  std::vector<std::uint8_t> kinds;
-  std::int32_t lastKindIndex;
-  std::int32_t count;
-};
+using testing::AddActionCall;
 
 struct HostCall {
   std::string kind;  // "SetVar", "RunScript", "InterfaceAccess"
