@@ -22,10 +22,9 @@ function(orbidate_compile_options target)
   endif()
 endfunction()
 
-# One static library per layer, orbidate_<folder> (plugin/entry gives
-# orbidate_entry). USES names the layers directly below that this one builds
-# on; they are linked after it, so the link line runs in layer order and a
-# call upward finds nothing. A layer may include its own headers and those of
+# One static library per layer, orbidate_<folder>. USES names the layers
+# directly below that this one builds on; they are linked after it, so the
+# link line runs in layer order and a call upward finds nothing. A layer may include its own headers and those of
 # every layer below it, and nothing else: the layering check (CheckLayers.cmake)
 # runs before the libraries are compiled and fails the build on an include
 # that runs upward or sideways.
@@ -62,8 +61,7 @@ function(orbidate_layer folder)
 endfunction()
 
 function(orbidate_layer_target folder out)
-  get_filename_component(name ${folder} NAME)
-  set(${out} orbidate_${name} PARENT_SCOPE)
+  set(${out} orbidate_${folder} PARENT_SCOPE)
 endfunction()
 
 # The built-in Russian texts are written in UTF-8 and stored in the binary as

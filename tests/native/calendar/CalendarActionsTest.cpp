@@ -9,8 +9,8 @@
 
 #include "calendar/CalendarForms.h"
 #include "calendar/ImageForm.h"
-#include "plugin/entry/ActionTable.h"
-#include "plugin/entry/EntryPoints.h"
+#include "entry/ActionTable.h"
+#include "entry/EntryPoints.h"
 #include "support/RecordingHost.h"
 
 namespace orbidate {

@@ -2,7 +2,7 @@
 
 #include "monthcal/CalendarDate.h"
 #include "monthcal/MonthCalendarControl_win.h"
-#include "plugin/entry/EntryPoints.h"
+#include "entry/EntryPoints.h"
 #include "support/HostWindow.h"
 
 namespace orbidate::pictures {

@@ -12,7 +12,7 @@
 #include "canvas/SharedPaintObjects.h"
 #include "plugin/Boundary.h"
 #include "plugin/ModuleInstance_win.h"
-#include "plugin/entry/UnwindTables_win.h"
+#include "entry/UnwindTables_win.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) orbidate::RegisterUnwindTables(instance);
