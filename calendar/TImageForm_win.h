@@ -55,13 +55,17 @@ class TImageForm : public ImageForm, public WindowThunk<TImageForm> {
   // Only Destroy() frees a calendar window.
   ~TImageForm() override;
 
-  // Messages of the window, before its own handling; a subclass answers
-  // those it handles (true, with the result).
-  virtual bool HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // The host's re-attach message (0x4FA) with its LParam; the registered
+  // calendar form answers it.
+  virtual void OnHostReattach(LPARAM lParam);
 
  private:
   friend class WindowThunk<TImageForm>;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnCreate();
+  void OnSize(int width, int height);
+  void OnPaint();
+  void OnWindowGoing();
   void OutermostMessageReturned() noexcept override;
   // Destroys the window and frees the object.
   void Release() noexcept;

@@ -46,13 +46,6 @@ Win32CalendarWindows gCalendarWindows;
 
 CalendarWindowFactory& SystemCalendarWindows() { return gCalendarWindows; }
 
-bool TNeo::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  if (message != kHostReattachMessage) return TImageForm::HandleFormMessage(message, wParam, lParam, result);
-  ReattachCalendar(lParam);
-  result = 0;
-  return true;
-}
-
 void TNeo::ReattachCalendar(LPARAM lParam) {
   if (lParam != kHostReattachLParam || DestroyPending()) return;
   // An unreadable answer (or no host callback) leaves the window as it is.

@@ -19,7 +19,7 @@ class TNeo final : public TImageForm, public CalendarWindow {
   void Destroy() override { TImageForm::Destroy(); }
 
  protected:
-  bool HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  void OnHostReattach(LPARAM lParam) override { ReattachCalendar(lParam); }
 
  private:
   // With LParam 4: asks the host for the rectangle's window again, fills the

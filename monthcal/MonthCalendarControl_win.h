@@ -65,7 +65,16 @@ class MonthCalendarControl final : public WindowThunk<MonthCalendarControl> {
   ~MonthCalendarControl() override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OutermostMessageReturned() noexcept override;
+  void OnCreate();
   void OnPaint();
+  void OnSystemChange();
+  void OnMouseLeave();
+  void OnCaptureChanged();
+  BOOL OnGetDayRect(DayNumber day, RECT* answer);
+  BOOL OnGetPartRect(CalendarPart part, RECT* answer);
+  BOOL OnGetListItemRect(WPARAM item, RECT* answer);
+  void OnDestroy();
+  void OnNcDestroy();
   void OnButtonDown(MouseButton button, WPARAM wParam, LPARAM lParam);
   void OnLeftButtonUp(WPARAM wParam, LPARAM lParam);
   void OnMouseMove(WPARAM wParam, LPARAM lParam);

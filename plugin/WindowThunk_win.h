@@ -92,6 +92,13 @@ class WindowThunk : public MessageDepth {
     windowClass.lpfnWndProc = &WindowProc;
     return EnsureWindowClass(windowClass);
   }
+  // The same for a class of that name and style, with nothing else set.
+  static bool RegisterWindowClass(const char* className, UINT style = 0) {
+    WNDCLASSEXA windowClass{};
+    windowClass.style = style;
+    windowClass.lpszClassName = className;
+    return RegisterWindowClass(windowClass);
+  }
 
   // Creates a window of a class registered above, attached to this object
   // from its first message on. Null on failure (the object is then still
