@@ -38,7 +38,7 @@ class MonthCalendarControl final : public WindowThunk<MonthCalendarControl> {
  public:
   // A child window of `parent`, filling nothing yet (the caller sizes it).
   // `calendar` and `outer` must outlive the window. The control's messages
-  // count as messages of `outer` (the calendar window), which is thus never
+  // count as messages of `outer` (the calendar form), which is thus never
   // released under one of them. Null on failure.
   static MonthCalendarControl* Create(HWND parent, MonthCalendar& calendar, MessageDepth* outer);
 

@@ -15,7 +15,7 @@
 // happen under a running handler (freeing the object, destroying its
 // window) waits for OutermostMessageReturned, which runs when the outermost
 // message has returned and may delete the object. A window nested in
-// another (the month calendar in its calendar window) counts its messages
+// another (the month-calendar control's in its calendar form's) counts its messages
 // as the outer object's too, so that the outer object is not released under
 // a handler of the inner window either.
 //

@@ -1,4 +1,4 @@
-// The calendar window for real: a parent window, the calendar as its child,
+// The calendar form's window for real: a parent window, the form's window as its child,
 // mouse messages at the cells the control names, the host calls in order,
 // the caption's lists, deletion from inside an event, and screenshots.
 #include "calendar/CalendarFixture.h"
