@@ -51,6 +51,7 @@ MonthCalendarControl* MonthCalendarControl::Create(HWND parent, MonthCalendar& c
     delete control;
     return nullptr;
   }
+  control->made_ = true;
   return control;
 }
 
@@ -62,7 +63,7 @@ MonthCalendarControl::~MonthCalendarControl() { calendar_.SetChangedHook(nullptr
 // The object outlives every message that runs on it, even when its window
 // was destroyed underneath (by a host script run from a handler).
 void MonthCalendarControl::OutermostMessageReturned() noexcept {
-  if (WindowGone()) delete this;
+  if (WindowGone() && made_) delete this;
 }
 
 LRESULT MonthCalendarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -91,6 +91,10 @@ class MonthCalendarControl final : public WindowThunk<MonthCalendarControl> {
   // The picture of the latest paint, for the layout of now (0: none); the
   // buffer may still hold it.
   std::uint64_t picture_ = 0;
+  // The window's creation has returned: from then on the object goes with
+  // its window. A creation that fails after the window's first messages
+  // (WM_NCDESTROY included) leaves the object to Create, which frees it.
+  bool made_ = false;
   bool trackingLeave_ = false;
   bool releasingCapture_ = false;
   CalendarAccessibility accessibility_{*this, calendar_};

@@ -1,9 +1,13 @@
 // The calendar form's window for real: a parent window, the form's window as its child,
 // mouse messages at the cells the control names, the host calls in order,
 // the caption's lists, deletion from inside an event, and screenshots.
+#include <algorithm>
+#include <iterator>
+
 #include "calendar/CalendarFixture.h"
 #include "canvas/SharedPaintObjects.h"
 #include "monthcal/SelectedDatesText.h"
+#include "support/ImportPatch.h"
 
 using namespace orbidate;
 using namespace orbidate::calendartest;
@@ -351,6 +355,77 @@ TEST_CASE(HoverOnABrowseButtonShowsItsHint) {
   f.form->Destroy();
   f.form = nullptr;
   CHECK(!IsWindow(tooltip));
+}
+
+// The system may fail a window's creation after its first messages, down
+// to WM_NCDESTROY (a WM_CREATE answered -1 somewhere, no memory left in the
+// window manager): the control that went with that window must be freed
+// once, by the creation that failed. Played here by this program's
+// CreateWindowExA, which destroys the control's new window and answers
+// null; its malloc and free watch for a block freed twice.
+namespace failed_creation {
+
+using CreateWindowFn = HWND(WINAPI*)(DWORD, LPCSTR, LPCSTR, DWORD, int, int, int, int, HWND, HMENU, HINSTANCE, LPVOID);
+using MallocFn = void*(__cdecl*)(std::size_t);
+using FreeFn = void(__cdecl*)(void*);
+CreateWindowFn gCreate = nullptr;
+MallocFn gMalloc = nullptr;
+FreeFn gFree = nullptr;
+void* gFreed[4096];
+std::size_t gFreedCount = 0;
+int gFreedTwice = 0;
+
+HWND WINAPI CreateAndFail(DWORD exStyle, LPCSTR className, LPCSTR text, DWORD style, int x, int y, int width,
+                          int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+  HWND made = gCreate(exStyle, className, text, style, x, y, width, height, parent, menu, instance, param);
+  if (made == nullptr || reinterpret_cast<ULONG_PTR>(className) <= 0xFFFF ||
+      lstrcmpA(className, "OrbidateMonthCalendar") != 0) {
+    return made;
+  }
+  DestroyWindow(made);
+  return nullptr;
+}
+
+void* __cdecl WatchedMalloc(std::size_t size) {
+  void* block = gMalloc(size);
+  std::replace(gFreed, gFreed + gFreedCount, block, static_cast<void*>(nullptr));
+  return block;
+}
+
+void __cdecl WatchedFree(void* block) {
+  if (block != nullptr && std::find(gFreed, gFreed + gFreedCount, block) != gFreed + gFreedCount) {
+    ++gFreedTwice;  // and not handed to the heap again
+    return;
+  }
+  if (gFreedCount < std::size(gFreed)) gFreed[gFreedCount++] = block;
+  gFree(block);
+}
+
+}  // namespace failed_creation
+
+TEST_CASE(AControlWhoseWindowFailsAfterItsFirstMessagesIsFreedOnce) {
+  using namespace failed_creation;
+  const HWND parent = MakeParent(219, 206);
+  RecordedHost host;
+  {
+    const ImportPatch create(GetModuleHandleA(nullptr), "user32.dll", "CreateWindowExA",
+                             reinterpret_cast<void*>(&CreateAndFail));
+    const ImportPatch malloc(GetModuleHandleA(nullptr), "msvcrt.dll", "malloc",
+                             reinterpret_cast<void*>(&WatchedMalloc));
+    const ImportPatch free(GetModuleHandleA(nullptr), "msvcrt.dll", "free", reinterpret_cast<void*>(&WatchedFree));
+    REQUIRE(create.Active() && malloc.Active() && free.Active());
+    gCreate = reinterpret_cast<CreateWindowFn>(create.Original());
+    gMalloc = reinterpret_cast<MallocFn>(malloc.Original());
+    gFree = reinterpret_cast<FreeFn>(free.Original());
+    gFreedCount = 0;
+    gFreedTwice = 0;
+    // Without its control the calendar window is of no use: none is made.
+    CHECK(TImageForm::Create(parent, host, Format()) == nullptr);
+  }
+  CHECK_EQ(gFreedTwice, 0);
+  CHECK(GetWindow(parent, GW_CHILD) == nullptr);
+  DestroyWindow(parent);
+  Pump();
 }
 
 TEST_CASE(Screenshots) {
