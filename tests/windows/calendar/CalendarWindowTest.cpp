@@ -419,7 +419,7 @@ TEST_CASE(AControlWhoseWindowFailsAfterItsFirstMessagesIsFreedOnce) {
     gFree = reinterpret_cast<FreeFn>(free.Original());
     gFreedCount = 0;
     gFreedTwice = 0;
-    // Without its control the calendar window is of no use: none is made.
+    // Without its control the calendar form is of no use: none is made.
     CHECK(TImageForm::Create(parent, host, Format()) == nullptr);
   }
   CHECK_EQ(gFreedTwice, 0);
