@@ -37,32 +37,38 @@ struct FontDialogOpening {
 
 constexpr char kOpeningProperty[] = "Orbidate.FontDialogOpening";
 
+// The colour box (cmb4) changed: the user chose a colour.
+void OnFontDialogCommand(HWND dialog, int id, int code) {
+  if (id != cmb4 || code != CBN_SELCHANGE) return;
+  // The dialog keeps the CHOOSEFONTA address from its initialization.
+  if (auto* opening = reinterpret_cast<FontDialogOpening*>(GetPropA(dialog, kOpeningProperty))) {
+    opening->colorPicked = true;
+  }
+}
+
+// What the dialog opened on, as the dialog itself shows it.
+void OnFontDialogInit(HWND dialog, const CHOOSEFONTA& choose) {
+  auto* opening = reinterpret_cast<FontDialogOpening*>(choose.lCustData);
+  SetPropA(dialog, kOpeningProperty, opening);
+  char face[LF_FACESIZE] = {};
+  GetDlgItemTextA(dialog, cmb1, face, LF_FACESIZE);
+  opening->face = face;
+  const LRESULT index = SendDlgItemMessageA(dialog, cmb5, CB_GETCURSEL, 0, 0);
+  if (index != CB_ERR) {
+    const LRESULT data = SendDlgItemMessageA(dialog, cmb5, CB_GETITEMDATA, static_cast<WPARAM>(index), 0);
+    if (data != CB_ERR) opening->script = static_cast<BYTE>(data & 0xFF);
+  }
+}
+
+// Answers 0 to every message: the dialog's own handling stands.
 UINT_PTR CALLBACK FontDialogHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   return AtBoundary<UINT_PTR>(0, [&]() -> UINT_PTR {
-    if (message == WM_COMMAND && LOWORD(wParam) == cmb4 && HIWORD(wParam) == CBN_SELCHANGE) {
-      // The dialog keeps the CHOOSEFONTA address from its initialization.
-      if (auto* opening = reinterpret_cast<FontDialogOpening*>(GetPropA(dialog, kOpeningProperty))) {
-        opening->colorPicked = true;
-      }
-      return 0;
+    switch (message) {
+      case WM_INITDIALOG: OnFontDialogInit(dialog, *reinterpret_cast<const CHOOSEFONTA*>(lParam)); return 0;
+      case WM_COMMAND: OnFontDialogCommand(dialog, LOWORD(wParam), HIWORD(wParam)); return 0;
+      case WM_DESTROY: RemovePropA(dialog, kOpeningProperty); return 0;
+      default: return 0;
     }
-    if (message == WM_DESTROY) {
-      RemovePropA(dialog, kOpeningProperty);
-      return 0;
-    }
-    if (message != WM_INITDIALOG) return 0;
-    const auto* choose = reinterpret_cast<const CHOOSEFONTA*>(lParam);
-    auto* opening = reinterpret_cast<FontDialogOpening*>(choose->lCustData);
-    SetPropA(dialog, kOpeningProperty, opening);
-    char face[LF_FACESIZE] = {};
-    GetDlgItemTextA(dialog, cmb1, face, LF_FACESIZE);
-    opening->face = face;
-    const LRESULT index = SendDlgItemMessageA(dialog, cmb5, CB_GETCURSEL, 0, 0);
-    if (index != CB_ERR) {
-      const LRESULT data = SendDlgItemMessageA(dialog, cmb5, CB_GETITEMDATA, static_cast<WPARAM>(index), 0);
-      if (data != CB_ERR) opening->script = static_cast<BYTE>(data & 0xFF);
-    }
-    return 0;  // the dialog's own initialization stands
   });
 }
 

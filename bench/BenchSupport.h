@@ -113,7 +113,7 @@ class EmbeddedPlugin {
   std::map<std::string, HWND> rectangles_;
 };
 
-// The calendar window a rectangle holds, and the month-calendar control
+// The calendar form's window a rectangle holds, and the month-calendar control
 // inside it (null when there is none).
 HWND CalendarWindowIn(HWND rectangle);
 HWND CalendarControlIn(HWND rectangle);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "calendar/CalendarWindow.h"
+#include "calendar/CalendarForm.h"
 #include "calendar/GdiCounter.h"
 #include "calendar/TImageForm_win.h"
 #include "canvas/SharedPaintObjects.h"
@@ -145,15 +145,15 @@ void CreationSteps(const ShortDateFormat& format, Host& host, int width, int hei
   const auto showParts = [&] { partsFrame.Show(); };
 
   const std::vector<Contender> steps = {
-      {"whole: calendar window made, shown, painted, destroyed",
+      {"whole: calendar form made, shown, painted, destroyed",
        [&] {
          // As the create action makes it.
-         CalendarWindowFactory& windows = SystemCalendarWindows();
-         CalendarWindow* window = windows.Create(reinterpret_cast<std::uintptr_t>(parent), "Bench");
-         windows.Show(*window);
+         CalendarFormFactory& forms = SystemCalendarForms();
+         CalendarForm* form = forms.Create(reinterpret_cast<std::uintptr_t>(parent), "Bench");
+         forms.Show(*form);
          UpdateWindow(parent);
          Idle();
-         window->Destroy();
+         form->Destroy();
          Idle();
        },
        showFrame},

@@ -1,5 +1,5 @@
-// The frame every calendar action shares: find the calendar by the rectangle
-// name in slot 0, or answer false and change nothing.
+// The frame every calendar action shares: find the calendar form by the
+// rectangle name in slot 0, or answer false and change nothing.
 #pragma once
 
 #include <string_view>
@@ -9,14 +9,15 @@
 
 namespace orbidate {
 
-// Runs |apply| on the form of the calendar named |rectangleName| and returns
-// its answer; false when no calendar (or one with an empty name) bears it.
+// Runs |apply| on the ImageForm of the calendar form named |rectangleName|
+// and returns its answer; false when no form (or one with an empty name)
+// bears it.
 template <class Apply>
 bool OnCalendar(std::string_view rectangleName, Apply&& apply) {
   if (!CalendarFormsExist()) return false;
-  CalendarWindow* window = CalendarForms().Calendar(rectangleName);
-  if (window == nullptr) return false;
-  return apply(window->Form());
+  CalendarForm* form = CalendarForms().FormNamed(rectangleName);
+  if (form == nullptr) return false;
+  return apply(form->Form());
 }
 
 }  // namespace orbidate

@@ -7,50 +7,50 @@
 namespace orbidate {
 namespace {
 
-std::optional<CalendarWindowList> gCalendarForms;
+std::optional<CalendarFormList> gCalendarForms;
 
 }  // namespace
 
-int CalendarWindowList::FindCalendar(std::string_view name) const {
-  for (std::size_t i = 0; i < windows_.size(); ++i) {
-    if (NamesEqual(windows_[i]->RectangleName(), name)) return static_cast<int>(i);
+int CalendarFormList::FindCalendar(std::string_view name) const {
+  for (std::size_t i = 0; i < forms_.size(); ++i) {
+    if (NamesEqual(forms_[i]->RectangleName(), name)) return static_cast<int>(i);
   }
   return -1;
 }
 
-CalendarWindow* CalendarWindowList::Calendar(std::string_view name) const {
+CalendarForm* CalendarFormList::FormNamed(std::string_view name) const {
   const int index = FindCalendar(name);
   if (index < 0 || At(index)->RectangleName().empty()) return nullptr;
   return At(index);
 }
 
-bool CalendarWindowList::DestroyCalendar(std::string_view name) {
+bool CalendarFormList::DestroyCalendar(std::string_view name) {
   const int index = FindCalendar(name);
   if (index < 0) return true;
-  CalendarWindow* window = At(index);
-  // Out of the list first: destroying may run code (the window's own event
+  CalendarForm* form = At(index);
+  // Out of the list first: destroying may run code (the form's own event
   // unwinding) that looks the name up again.
-  windows_.erase(windows_.begin() + index);
-  window->Destroy();
+  forms_.erase(forms_.begin() + index);
+  form->Destroy();
   return true;
 }
 
-void CalendarWindowList::MakeRoomForOneMore() {
-  if (windows_.size() < windows_.capacity()) return;
-  windows_.reserve(windows_.empty() ? 4 : 2 * windows_.size());
+void CalendarFormList::MakeRoomForOneMore() {
+  if (forms_.size() < forms_.capacity()) return;
+  forms_.reserve(forms_.empty() ? 4 : 2 * forms_.size());
 }
 
-void CalendarWindowList::DestroyAll() {
-  // Taken out one by one from the front, so a window's destruction never
-  // sees itself in the list.
-  while (!windows_.empty()) {
-    CalendarWindow* window = windows_.front();
-    windows_.erase(windows_.begin());
-    window->Destroy();
+void CalendarFormList::DestroyAll() {
+  // Taken out one by one from the front, so a form's destruction never sees
+  // itself in the list.
+  while (!forms_.empty()) {
+    CalendarForm* form = forms_.front();
+    forms_.erase(forms_.begin());
+    form->Destroy();
   }
 }
 
-CalendarWindowList& CalendarForms() {
+CalendarFormList& CalendarForms() {
   if (!gCalendarForms) gCalendarForms.emplace();
   return *gCalendarForms;
 }

@@ -1,6 +1,6 @@
-// What a calendar window is, apart from the window itself: the calendar
-// control's state (PlannerCalendar), the five binding labels and the four
-// handlers that report the user's choices to the host. The Win32 window
+// What a calendar form is, apart from its window: the calendar's state
+// (PlannerCalendar), the five binding labels and the four handlers that
+// report the user's choices to the host. The form with its window
 // (TImageForm, TImageForm_win.h) derives from it; actions work on this part
 // alone and can be tried without a window.
 #pragma once

@@ -1,5 +1,7 @@
 #include "calendar/TImageForm_win.h"
 
+#include "plugin/HostCallbacks.h"
+
 namespace orbidate {
 namespace {
 
@@ -13,9 +15,7 @@ TImageForm::~TImageForm() = default;
 
 bool TImageForm::CreateIn(HWND parent, SIZE size) {
   if (parent == nullptr || hwnd_ != nullptr) return false;
-  WNDCLASSEXA windowClass{};
-  windowClass.lpszClassName = kClassName;
-  if (!RegisterWindowClass(windowClass)) return false;
+  if (!RegisterWindowClass(kClassName)) return false;
   // A child from the start: the window is never a top-level window of its
   // own, so it never shows anywhere but in its parent.
   HWND hwnd = CreateAttached(WS_EX_CONTROLPARENT, kClassName, "", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
@@ -49,43 +49,41 @@ void TImageForm::Release() noexcept {
   delete this;
 }
 
-bool TImageForm::HandleFormMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
-
 LRESULT TImageForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  LRESULT handled = 0;
-  if (message != WM_NCDESTROY && message != WM_CREATE && HandleFormMessage(message, wParam, lParam, handled)) {
-    return handled;
-  }
   switch (message) {
-    case WM_CREATE:
-      control_ = MonthCalendarControl::Create(hwnd_, PlannerCalendar, this);
-      if (control_ != nullptr) control_->Accessibility().SetValueText([this] { return SelectedDatesText(); });
-      return 0;
-    case WM_SIZE:
-      if (control_ != nullptr) {
-        // At creation the control is made at the window's size already.
-        RECT now{};
-        GetClientRect(control_->Handle(), &now);
-        if (now.right != LOWORD(lParam) || now.bottom != HIWORD(lParam)) {
-          MoveWindow(control_->Handle(), 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
-        }
-      }
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the control covers the whole window
-    // Nothing of its own to paint: BeginPaint would set up a DC (server round
-    // trips under Wine) only to draw nothing.
-    case WM_PAINT: ValidateRect(hwnd_, nullptr); return 0;
+    case WM_CREATE: OnCreate(); return 0;
+    case WM_SIZE: OnSize(LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_ERASEBKGND: return 1;  // the control covers the whole window
+    case WM_PAINT: OnPaint(); return 0;
     case WM_DESTROY:
-      control_ = nullptr;  // its window goes next
-      return 0;
-    case WM_NCDESTROY:
-      // Also when the parent took the window with it: the object stays,
-      // without a window, until Destroy().
-      control_ = nullptr;
-      return 0;
+    case WM_NCDESTROY: OnWindowGoing(); return 0;
+    case kHostReattachMessage: OnHostReattach(lParam); return 0;
     default: return DefaultMessage(message, wParam, lParam);
   }
 }
+
+void TImageForm::OnCreate() {
+  control_ = MonthCalendarControl::Create(hwnd_, PlannerCalendar, this);
+  if (control_ != nullptr) control_->Accessibility().SetValueText([this] { return SelectedDatesText(); });
+}
+
+void TImageForm::OnSize(int width, int height) {
+  if (control_ == nullptr) return;
+  // At creation the control is made at the window's size already.
+  RECT now{};
+  GetClientRect(control_->Handle(), &now);
+  if (now.right != width || now.bottom != height) MoveWindow(control_->Handle(), 0, 0, width, height, TRUE);
+}
+
+// Nothing of its own to paint: BeginPaint would set up a DC (server round
+// trips under Wine) only to draw nothing.
+void TImageForm::OnPaint() { ValidateRect(hwnd_, nullptr); }
+
+// The control's window goes right after (WM_DESTROY), or went with it (the
+// parent took the window along). The object stays, without a window, until
+// Destroy().
+void TImageForm::OnWindowGoing() { control_ = nullptr; }
+
+void TImageForm::OnHostReattach(LPARAM) {}
 
 }  // namespace orbidate

@@ -1,4 +1,4 @@
-// The calendar window: a borderless child window holding the month
+// The calendar form: its window, a borderless child window holding the month
 // calendar control, which fills it, plus what ImageForm brings (the calendar
 // state, the bindings, the handlers).
 //
@@ -6,7 +6,7 @@
 // only by Destroy(), which also destroys the window; should the parent take
 // the window with it first, the object stays, windowless (Handle() null),
 // until Destroy(). Destroy() may be called at any time, also
-// from inside one of the calendar's own events (a host subroutine that
+// from inside one of the form's own events (a host subroutine that
 // deletes this very calendar runs before HostRunScript returns): the window
 // is then hidden at once, reports nothing more, and is destroyed when the
 // outermost message of the window or its control returns. After Destroy()
@@ -52,16 +52,20 @@ class TImageForm : public ImageForm, public WindowThunk<TImageForm> {
   bool DestroyPending() const { return released_; }
 
  protected:
-  // Only Destroy() frees a calendar window.
+  // Only Destroy() frees a calendar form.
   ~TImageForm() override;
 
-  // Messages of the window, before its own handling; a subclass answers
-  // those it handles (true, with the result).
-  virtual bool HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // The host's re-attach message (0x4FA) with its LParam; the registered
+  // calendar form answers it.
+  virtual void OnHostReattach(LPARAM lParam);
 
  private:
   friend class WindowThunk<TImageForm>;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnCreate();
+  void OnSize(int width, int height);
+  void OnPaint();
+  void OnWindowGoing();
   void OutermostMessageReturned() noexcept override;
   // Destroys the window and frees the object.
   void Release() noexcept;

@@ -6,11 +6,11 @@
 namespace orbidate {
 namespace {
 
-class Win32CalendarWindows final : public CalendarWindowFactory {
+class Win32CalendarForms final : public CalendarFormFactory {
  public:
-  CalendarWindow* Create(std::uintptr_t parent, std::string_view rectangleName) override {
+  CalendarForm* Create(std::uintptr_t parent, std::string_view rectangleName) override {
     HWND rectangle = reinterpret_cast<HWND>(parent);
-    // A number that is not a window would leave the calendar without a
+    // A number that is not a window would leave the form's window without a
     // parent: make nothing rather than a stray top-level window.
     if (!IsWindow(rectangle)) return nullptr;
     // Made at the size of the rectangle's client area rather than sized
@@ -18,19 +18,19 @@ class Win32CalendarWindows final : public CalendarWindowFactory {
     // would cost more than the rest of the creation under Wine.
     RECT client{};
     GetClientRect(rectangle, &client);
-    TNeo* window = TImageForm::CreateSized<TNeo>(rectangle, {client.right - client.left, client.bottom - client.top},
-                                                 std::string(rectangleName));
-    if (window == nullptr) return nullptr;
+    TNeo* form = TImageForm::CreateSized<TNeo>(rectangle, {client.right - client.left, client.bottom - client.top},
+                                               std::string(rectangleName));
+    if (form == nullptr) return nullptr;
     // A new child window goes below its siblings: the calendar comes to the
     // top of the rectangle's other windows, should it have any.
-    HWND handle = window->Handle();
+    HWND handle = form->Handle();
     if (GetWindow(handle, GW_HWNDPREV) != nullptr) {
       SetWindowPos(handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-    return window;
+    return form;
   }
 
-  void Show(CalendarWindow& window) override { ShowWindow(static_cast<TNeo&>(window).Handle(), SW_SHOW); }
+  void Show(CalendarForm& form) override { ShowWindow(static_cast<TNeo&>(form).Handle(), SW_SHOW); }
 
   std::chrono::year_month_day Today() override {
     SYSTEMTIME now;
@@ -40,18 +40,11 @@ class Win32CalendarWindows final : public CalendarWindowFactory {
   }
 };
 
-Win32CalendarWindows gCalendarWindows;
+Win32CalendarForms gSystemCalendarForms;
 
 }  // namespace
 
-CalendarWindowFactory& SystemCalendarWindows() { return gCalendarWindows; }
-
-bool TNeo::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  if (message != kHostReattachMessage) return TImageForm::HandleFormMessage(message, wParam, lParam, result);
-  ReattachCalendar(lParam);
-  result = 0;
-  return true;
-}
+CalendarFormFactory& SystemCalendarForms() { return gSystemCalendarForms; }
 
 void TNeo::ReattachCalendar(LPARAM lParam) {
   if (lParam != kHostReattachLParam || DestroyPending()) return;
@@ -65,7 +58,7 @@ void TNeo::ReattachCalendar(LPARAM lParam) {
     if (!IsWindow(rectangle) || !GetClientRect(rectangle, &client)) return;
   }
   SetWindowPos(Handle(), nullptr, 0, 0, client.right - client.left, client.bottom - client.top, SWP_SHOWWINDOW);
-  // Handle 0 (or a number that is no window) would make the calendar a
+  // Handle 0 (or a number that is no window) would make the form's window a
   // top-level window: it stays where it is.
   if (IsWindow(rectangle) && rectangle != parent) SetParent(Handle(), rectangle);
 }

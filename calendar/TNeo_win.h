@@ -1,16 +1,16 @@
-// TNeo: the calendar window as the plug-in registers it, a child of a host
-// rectangle's window, known by the rectangle's name. It adds the name and the
-// host's re-attach message (0x4FA) to TImageForm, nothing else.
+// TNeo: the calendar form as the plug-in registers it, its window a child of
+// a host rectangle's window, known by the rectangle's name. It adds the name
+// and the host's re-attach message (0x4FA) to TImageForm, nothing else.
 #pragma once
 
 #include <string>
 
-#include "calendar/CalendarWindow.h"
+#include "calendar/CalendarForm.h"
 #include "calendar/TImageForm_win.h"
 
 namespace orbidate {
 
-class TNeo final : public TImageForm, public CalendarWindow {
+class TNeo final : public TImageForm, public CalendarForm {
  public:
   explicit TNeo(std::string rectangleName) : rectangleName_(std::move(rectangleName)) {}
 
@@ -19,7 +19,7 @@ class TNeo final : public TImageForm, public CalendarWindow {
   void Destroy() override { TImageForm::Destroy(); }
 
  protected:
-  bool HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  void OnHostReattach(LPARAM lParam) override { ReattachCalendar(lParam); }
 
  private:
   // With LParam 4: asks the host for the rectangle's window again, fills the

@@ -2,7 +2,7 @@
 # under the project's .clang-format. Hand-laid tables are fenced with
 # "// clang-format off" / "// clang-format on".
 set(globs "")
-foreach(folder appearance bench calendar canvas editors forms host monthcal plugin tests tools)
+foreach(folder appearance bench calendar canvas editors entry forms host monthcal plugin tests tools)
   list(APPEND globs ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
 endforeach()
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${globs})

@@ -22,18 +22,22 @@ function(orbidate_compile_options target)
   endif()
 endfunction()
 
-# One static library per layer, orbidate_<folder> (plugin/entry gives
-# orbidate_entry). USES names the layers directly below that this one builds
-# on; they are linked after it, so the link line runs in layer order and a
-# call upward finds nothing. A layer may include its own headers and those of
-# every layer below it, and nothing else: the layering check (CheckLayers.cmake)
+# One static library per layer, orbidate_<folder>. USES names the layers
+# directly below that this one builds on; they are linked after it, so the
+# link line runs in layer order and a call upward finds nothing. A layer may
+# include its own headers and those of every layer below it, and nothing
+# else. Two guards hold it to that: the layering check (CheckLayers.cmake)
 # runs before the libraries are compiled and fails the build on an include
-# that runs upward or sideways.
+# that runs upward or sideways, and the compiler finds no such header. A
+# layer is compiled with an include folder of its own in the build tree,
+# layers/<folder>/, holding a link to each source folder it may include and
+# to no other; the repository's root is on no layer's include path. Whoever
+# links a layer gets its include folder, so the program above sees the union.
 # Portable sources are listed under CORE; platform sources name their
 # platform in the file name (Foo_win.cpp beside Foo_native.cpp).
 function(orbidate_layer folder)
   cmake_parse_arguments(ARG "" "" "USES;CORE;NATIVE;WIN32" ${ARGN})
-  orbidate_layer_target(${folder} target)
+  set(target orbidate_${folder})
   set(sources ${ARG_CORE})
   if(WIN32)
     list(APPEND sources ${ARG_WIN32})
@@ -42,28 +46,31 @@ function(orbidate_layer folder)
   endif()
   list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   orbidate_compile_options(${target})
   add_dependencies(${target} orbidate_layering)
 
   set(may_include ${folder})
   foreach(lower ${ARG_USES})
-    orbidate_layer_target(${lower} lower_target)
-    if(NOT TARGET ${lower_target})
+    if(NOT TARGET orbidate_${lower})
       message(FATAL_ERROR "layer ${folder} uses ${lower}, which is not a layer below it")
     endif()
-    target_link_libraries(${target} PUBLIC ${lower_target})
-    get_property(lower_may_include GLOBAL PROPERTY ORBIDATE_MAY_INCLUDE_${lower_target})
+    target_link_libraries(${target} PUBLIC orbidate_${lower})
+    get_property(lower_may_include GLOBAL PROPERTY ORBIDATE_MAY_INCLUDE_${lower})
     list(APPEND may_include ${lower_may_include})
   endforeach()
   list(REMOVE_DUPLICATES may_include)
-  set_property(GLOBAL PROPERTY ORBIDATE_MAY_INCLUDE_${target} ${may_include})
+  set_property(GLOBAL PROPERTY ORBIDATE_MAY_INCLUDE_${folder} ${may_include})
   set_property(GLOBAL APPEND PROPERTY ORBIDATE_LAYERS ${folder})
-endfunction()
 
-function(orbidate_layer_target folder out)
-  get_filename_component(name ${folder} NAME)
-  set(${out} orbidate_${name} PARENT_SCOPE)
+  # Made anew at every configuration, so that a layer no longer used leaves
+  # no link behind.
+  set(include_root ${PROJECT_BINARY_DIR}/layers/${folder})
+  file(REMOVE_RECURSE ${include_root})
+  file(MAKE_DIRECTORY ${include_root})
+  foreach(allowed ${may_include})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${allowed} ${include_root}/${allowed} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${include_root})
 endfunction()
 
 # The built-in Russian texts are written in UTF-8 and stored in the binary as

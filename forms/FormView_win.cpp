@@ -1,17 +1,11 @@
-// Forms as Win32 windows, shown modally.
+// Forms as Win32 windows, shown modally (ModalLoop_win.h).
 //
-// The form and its panels are windows of our own class that paint the
-// graphic controls they hold (labels, strips, rotated labels, pictures) in
-// table order; edits, lists and push buttons are the system's controls, the
-// flat glyph buttons owner-drawn buttons, the string grid a window class of
-// ours. Controls are created in table order, which is also the Tab order;
-// panels are control parents, so IsDialogMessage steps into them.
-//
-// Every form runs inside an activation context made from the manifest in our
-// own module, so the system controls get visual styles whatever the host's
-// own manifest says. The owner (the window active when the form opens) is
-// disabled while the form is shown and enabled again before the form goes,
-// so that activation returns to it.
+// The form and its panels are windows of our own class (FormContainer_win.h);
+// edits, lists and push buttons are the system's controls, the flat glyph
+// buttons owner-drawn buttons (FlatButton_win.h), the string grid a window
+// class of ours (StringGrid_win.h). Controls are created in table order,
+// which is also the Tab order. The view keeps the windows in step with the
+// form and turns the controls' notifications into the form's events.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -20,110 +14,27 @@
 #include <string>
 #include <vector>
 
-#include <windowsx.h>
-
-#include "canvas/CanvasDrawing_win.h"
-#include "canvas/GdiScopes_win.h"
-#include "canvas/Geometry_win.h"
+#include "canvas/GdiCanvas_win.h"
 #include "forms/ControlNames.h"
+#include "forms/FlatButton_win.h"
 #include "forms/Form.h"
+#include "forms/FormContainer_win.h"
+#include "forms/FormFonts_win.h"
 #include "forms/FormIcon_win.h"
 #include "forms/FormPainter.h"
-#include "forms/FormFonts_win.h"
+#include "forms/ModalLoop_win.h"
 #include "forms/NamedAccessible_win.h"
-#include "forms/PaintBuffer_win.h"
 #include "forms/PaintedControl_win.h"
 #include "forms/StringGrid_win.h"
 #include "forms/WindowText_win.h"
-#include "plugin/Boundary.h"
 #include "plugin/ModuleInstance_win.h"
-#include "plugin/WindowThunk_win.h"
 
 namespace orbidate::forms {
 namespace {
 
-constexpr char kContainerClass[] = "OrbidateFormContainer";
-constexpr int kManifestResource = 2;
 constexpr int kListDropHeight = 220;
 
-class ActivationContext {
- public:
-  ActivationContext() {
-    ACTCTXA context{};
-    context.cbSize = sizeof context;
-    context.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
-    context.hModule = ModuleInstance();
-    context.lpResourceName = MAKEINTRESOURCEA(kManifestResource);
-    handle_ = CreateActCtxA(&context);
-    if (handle_ != INVALID_HANDLE_VALUE && !ActivateActCtx(handle_, &cookie_)) cookie_ = 0;
-  }
-  ~ActivationContext() {
-    if (cookie_ != 0) DeactivateActCtx(0, cookie_);
-    if (handle_ != INVALID_HANDLE_VALUE) ReleaseActCtx(handle_);
-  }
-  ActivationContext(const ActivationContext&) = delete;
-  ActivationContext& operator=(const ActivationContext&) = delete;
-
- private:
-  HANDLE handle_ = INVALID_HANDLE_VALUE;
-  ULONG_PTR cookie_ = 0;
-};
-
-class Win32View;
-
-// A window of the form that paints what it holds: the form itself or a
-// panel (index -1 for the form).
-class ContainerWindow final : public WindowThunk<ContainerWindow> {
- public:
-  ContainerWindow(Win32View& view, int index) : view_(view), index_(index) {}
-
-  static bool EnsureClass() {
-    WNDCLASSEXA windowClass{};
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpszClassName = kContainerClass;
-    return RegisterWindowClass(windowClass);
-  }
-  HWND Create(DWORD exStyle, const char* text, DWORD style, const RECT& box, HWND parent, HMENU id) {
-    return CreateAttached(exStyle, kContainerClass, text, style, box.left, box.top, box.right - box.left,
-                          box.bottom - box.top, parent, id);
-  }
-
- private:
-  friend class WindowThunk<ContainerWindow>;
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-
-  Win32View& view_;
-  const int index_;
-};
-
-// Flat buttons show their edge only while the mouse is over them: redraw
-// on entering and leaving.
-LRESULT CALLBACK FlatButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-  return AtBoundary(LRESULT{0}, [&]() -> LRESULT {
-    switch (message) {
-      case WM_MOUSEMOVE:
-        if (GetPropA(button, "OrbidateHot") == nullptr) {
-          SetPropA(button, "OrbidateHot", reinterpret_cast<HANDLE>(1));
-          TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, button, 0};
-          TrackMouseEvent(&track);
-          InvalidateRect(button, nullptr, FALSE);
-        }
-        break;
-      case WM_MOUSELEAVE:
-        RemovePropA(button, "OrbidateHot");
-        InvalidateRect(button, nullptr, FALSE);
-        break;
-      case WM_NCDESTROY:
-        RemovePropA(button, "OrbidateHot");
-        RemoveWindowSubclass(button, FlatButtonProc, 1);
-        break;
-      default: break;
-    }
-    return DefSubclassProc(button, message, wParam, lParam);
-  });
-}
-
-bool RegisterClasses() { return ContainerWindow::EnsureClass() && StringGrid::EnsureClass(); }
+bool RegisterClasses() { return FormContainer::EnsureClass() && StringGrid::EnsureClass(); }
 
 // Brings a window in front of the siblings it overlaps, and of no other:
 // the z-order of child windows is also their Tab order, which must keep
@@ -143,7 +54,7 @@ void RaiseOverOverlapping(HWND window) {
   }
 }
 
-class Win32View final : public FormView {
+class Win32View final : public FormView, public FormContainer::Owner, public ModalLoopClient {
  public:
   explicit Win32View(Form& form) : form_(form) { SetUpFormCanvas(canvas_); }
   ~Win32View() override { DestroyWindows(); }
@@ -155,37 +66,36 @@ class Win32View final : public FormView {
     if (window_ != nullptr) BringWindowToTop(window_);
   }
 
-  LRESULT ContainerMessage(HWND window, int index, UINT message, WPARAM wParam, LPARAM lParam);
-
  private:
+  // FormContainer::Owner
+  void ControlCommand(int id, int code, HWND control) override;
+  void FormWindowGoing(HWND window) override;
+  // ModalLoopClient
+  HWND ModalWindow() const override { return window_; }
+  bool ModalDone() const override { return done_; }
+  void AfterMessage() override { UpdateDefaultButton(); }
+
   const Control& At(int index) const { return form_.Controls()[static_cast<std::size_t>(index)]; }
   HWND Container(int parent) const { return parent < 0 ? window_ : hwnds_[static_cast<std::size_t>(parent)]; }
   bool CreateWindows();
   void CreateControl(int index);
   void SyncControl(int index);
   void DestroyWindows();
-  void OnCommand(WPARAM wParam, LPARAM lParam);
-  void DrawGlyphButton(const DRAWITEMSTRUCT& item);
-  // Paints a container (the form or a panel) into a DC, double-buffered.
-  void PaintContainerTo(HWND window, int index, HDC target);
   void PressDefaultButton();
   void UpdateDefaultButton();
-  int RotatedLabelAt(int container, POINT point);
 
   Form& form_;
   HWND window_ = nullptr;
   HWND owner_ = nullptr;
-  HWND savedFocus_ = nullptr;
   HICON icon_ = nullptr;
   std::vector<HWND> hwnds_;
   // Our own windows' objects; they outlive the windows.
-  std::vector<std::unique_ptr<ContainerWindow>> containers_;
+  std::vector<std::unique_ptr<FormContainer>> containers_;
   std::vector<std::unique_ptr<StringGrid>> grids_;
   FontCache fonts_;
   GdiCanvas canvas_;
   bool done_ = false;
   bool syncing_ = false;
-  int pressedLabel_ = -1;
   HWND lastFocus_ = nullptr;
 };
 
@@ -199,27 +109,7 @@ int Win32View::RunModal() {
     DestroyWindows();
     return kResultNone;
   }
-  const bool disableOwner = owner_ != nullptr && IsWindowEnabled(owner_);
-  if (disableOwner) EnableWindow(owner_, FALSE);
-  ShowWindow(window_, SW_SHOW);
-  if (HWND first = GetNextDlgTabItem(window_, nullptr, FALSE)) SetFocus(first);
-  MSG message;
-  while (!done_ && window_ != nullptr) {
-    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
-    if (got == 0) {
-      // Someone asked the thread to quit: close, and leave the request for
-      // the host's own loop.
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
-    if (got < 0) break;
-    if (!IsDialogMessageA(window_, &message)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    UpdateDefaultButton();
-  }
-  if (disableOwner) EnableWindow(owner_, TRUE);
+  RunModalLoop(*this, owner_);
   DestroyWindows();
   return kResultNone;
 }
@@ -237,7 +127,7 @@ bool Win32View::CreateWindows() {
   const int top = work.top + (work.bottom - work.top - height) / 2;
 
   hwnds_.assign(form_.Controls().size(), nullptr);
-  containers_.push_back(std::make_unique<ContainerWindow>(*this, -1));
+  containers_.push_back(std::make_unique<FormContainer>(*this, form_, canvas_, -1));
   window_ = containers_.back()->Create(kExStyle, form_.Caption().c_str(), kStyle,
                                        RECT{left, top, left + width, top + height}, owner_, nullptr);
   if (window_ == nullptr) return false;
@@ -263,7 +153,7 @@ void Win32View::CreateControl(int index) {
   HWND window = nullptr;
   switch (c.kind()) {
     case Kind::Panel:
-      containers_.push_back(std::make_unique<ContainerWindow>(*this, index));
+      containers_.push_back(std::make_unique<FormContainer>(*this, form_, canvas_, index));
       // Clipped by its siblings: a control in front of a group (a grid over
       // the lower part of its caption row) is not painted over by it.
       window = containers_.back()->Create(WS_EX_CONTROLPARENT, "", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | shown,
@@ -284,12 +174,8 @@ void Win32View::CreateControl(int index) {
           c.top, c.width, c.height, parent, id, ModuleInstance(), nullptr);
       break;
     case Kind::GlyphButton:
-      // Owner-drawn: the text is not shown, it names the button for screen
-      // readers.
-      window = CreateWindowExA(0, "BUTTON", GlyphButtonName(form_, index, UserInterfaceLanguage()).c_str(),
-                               WS_CHILD | BS_OWNERDRAW | shown, c.left, c.top, c.width, c.height, parent, id,
-                               ModuleInstance(), nullptr);
-      if (window != nullptr) SetWindowSubclass(window, FlatButtonProc, 1, 0);
+      window = CreateFlatButton(parent, id, GlyphButtonName(form_, index, UserInterfaceLanguage()).c_str(), shown,
+                                RECT{c.left, c.top, c.left + c.width, c.top + c.height});
       break;
     case Kind::StringGrid:
       grids_.push_back(std::make_unique<StringGrid>(form_, index, fonts_, canvas_));
@@ -412,10 +298,8 @@ void Win32View::PressDefaultButton() {
   }
 }
 
-void Win32View::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  const int code = HIWORD(wParam);
-  if (lParam == 0 || id < kFirstControlId) {
+void Win32View::ControlCommand(int id, int code, HWND control) {
+  if (control == nullptr || id < kFirstControlId) {
     // Enter from IsDialogMessage presses the default button; Escape is bound
     // to no button.
     if (id == IDOK) PressDefaultButton();
@@ -423,7 +307,6 @@ void Win32View::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   const int index = id - kFirstControlId;
   if (index >= static_cast<int>(hwnds_.size())) return;
-  HWND control = reinterpret_cast<HWND>(lParam);
   switch (At(index).kind()) {
     case Kind::Button:
     case Kind::GlyphButton:
@@ -441,130 +324,10 @@ void Win32View::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
 }
 
-void Win32View::DrawGlyphButton(const DRAWITEMSTRUCT& item) {
-  const int index = static_cast<int>(item.CtlID) - kFirstControlId;
-  if (index < 0 || index >= static_cast<int>(hwnds_.size())) return;
-  RECT box = item.rcItem;
-  HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
-  FillRect(item.hDC, &box, face);
-  const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-  const bool hot = GetPropA(item.hwndItem, "OrbidateHot") != nullptr;
-  if (pressed) {
-    DrawEdge(item.hDC, &box, BDR_SUNKENOUTER, BF_RECT);
-    OffsetRect(&box, 1, 1);
-  } else if (hot) {
-    DrawEdge(item.hDC, &box, BDR_RAISEDINNER, BF_RECT);
-  }
-  const CanvasDrawing drawing(canvas_, item.hDC);
-  PaintGlyph(canvas_, FromRECT(box), static_cast<Glyph>(At(index).desc->extra));
-}
-
-int Win32View::RotatedLabelAt(int container, POINT point) {
-  int found = -1;
-  const auto& controls = form_.Controls();
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    if (controls[i].parent != container || !controls[i].visible || controls[i].kind() != Kind::RotatedLabel) continue;
-    const Rect box = RotatedLabelBox(canvas_, form_, static_cast<int>(i));
-    if (point.x >= box.left && point.x < box.right && point.y >= box.top && point.y < box.bottom) {
-      found = static_cast<int>(i);
-    }
-  }
-  return found;
-}
-
-void Win32View::PaintContainerTo(HWND window, int index, HDC target) {
-  if (target == nullptr) return;
-  RECT client;
-  GetClientRect(window, &client);
-  const PaintBuffer buffer(target, client);
-  const CanvasDrawing drawing(canvas_, buffer.Dc());
-  PaintContainer(canvas_, form_, index, FromRECT(client));
-}
-
-LRESULT Win32View::ContainerMessage(HWND window, int index, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      const PaintDc paint(window);
-      PaintContainerTo(window, index, paint.Get());
-      return 0;
-    }
-    case WM_PRINTCLIENT: PaintContainerTo(window, index, reinterpret_cast<HDC>(wParam)); return 0;
-    case kFormGetPaintedControl:
-      if (lParam == 0) return FALSE;
-      *reinterpret_cast<PaintedControl*>(lParam) = {&form_, index, {}};
-      return TRUE;
-    case WM_COMMAND: OnCommand(wParam, lParam); return 0;
-    case WM_DRAWITEM: DrawGlyphButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-      const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      const int label = pressedLabel_ < 0 ? RotatedLabelAt(index, point) : -1;
-      if (label >= 0) {
-        pressedLabel_ = label;
-        SetCapture(window);
-        form_.Fire(label, FormEvent::MouseDown);
-      }
-      return 0;
-    }
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
-      if (pressedLabel_ >= 0) ReleaseCapture();  // WM_CAPTURECHANGED restores the labels
-      return 0;
-    case WM_CAPTURECHANGED:
-      if (pressedLabel_ >= 0) {
-        const int label = pressedLabel_;
-        pressedLabel_ = -1;
-        form_.Fire(label, FormEvent::MouseUp);
-      }
-      return 0;
-    case WM_SETCURSOR: {
-      POINT point;
-      GetCursorPos(&point);
-      ScreenToClient(window, &point);
-      const auto& controls = form_.Controls();
-      for (std::size_t i = 0; i < controls.size(); ++i) {
-        const Control& c = controls[i];
-        if (c.parent == index && c.visible && (c.desc->flags & kHandCursor) && point.x >= c.left &&
-            point.x < c.left + c.width && point.y >= c.top && point.y < c.top + c.height) {
-          SetCursor(LoadCursor(nullptr, IDC_HAND));
-          return TRUE;
-        }
-      }
-      break;
-    }
-    case WM_ACTIVATE:
-      if (index < 0) {
-        if (LOWORD(wParam) == WA_INACTIVE) {
-          savedFocus_ = GetFocus();
-        } else if (savedFocus_ != nullptr && IsChild(window, savedFocus_)) {
-          SetFocus(savedFocus_);
-          return 0;
-        }
-      }
-      break;
-    case WM_CLOSE:
-      if (index < 0) {
-        form_.UserCloseBox();
-        return 0;
-      }
-      break;
-    case WM_DESTROY:
-      if (index < 0 && window == window_) {
-        window_ = nullptr;
-        done_ = true;
-      }
-      break;
-    default: break;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
-LRESULT ContainerWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  return view_.ContainerMessage(hwnd_, index_, message, wParam, lParam);
+void Win32View::FormWindowGoing(HWND window) {
+  if (window != window_) return;
+  window_ = nullptr;
+  done_ = true;
 }
 
 }  // namespace

@@ -115,17 +115,29 @@ LRESULT AnswerGetObject(HWND control, WPARAM wParam, LPARAM lParam, const std::w
   return FAILED(static_cast<HRESULT>(result)) ? 0 : result;
 }
 
+LRESULT CALLBACK NamedControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data);
+
+LRESULT OnGetObject(HWND control, WPARAM wParam, LPARAM lParam, const std::wstring& name) {
+  if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT) {
+    return DefSubclassProc(control, WM_GETOBJECT, wParam, lParam);
+  }
+  return AnswerGetObject(control, wParam, lParam, name);
+}
+
+LRESULT OnNcDestroy(HWND control, WPARAM wParam, LPARAM lParam, std::wstring* name) {
+  RemoveWindowSubclass(control, NamedControlProc, kSubclassId);
+  delete name;
+  return DefSubclassProc(control, WM_NCDESTROY, wParam, lParam);
+}
+
 LRESULT CALLBACK NamedControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
   return AtBoundary<LRESULT>(0, [&]() -> LRESULT {
     auto* name = reinterpret_cast<std::wstring*>(data);
-    if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
-      return AnswerGetObject(control, wParam, lParam, *name);
+    switch (message) {
+      case WM_GETOBJECT: return OnGetObject(control, wParam, lParam, *name);
+      case WM_NCDESTROY: return OnNcDestroy(control, wParam, lParam, name);
+      default: return DefSubclassProc(control, message, wParam, lParam);
     }
-    if (message == WM_NCDESTROY) {
-      RemoveWindowSubclass(control, NamedControlProc, kSubclassId);
-      delete name;
-    }
-    return DefSubclassProc(control, message, wParam, lParam);
   });
 }
 

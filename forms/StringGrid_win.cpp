@@ -21,12 +21,7 @@ constexpr char kGridClass[] = "OrbidateStringGrid";
 
 }  // namespace
 
-bool StringGrid::EnsureClass() {
-  WNDCLASSEXA windowClass{};
-  windowClass.style = CS_DBLCLKS;
-  windowClass.lpszClassName = kGridClass;
-  return RegisterWindowClass(windowClass);
-}
+bool StringGrid::EnsureClass() { return RegisterWindowClass(kGridClass, CS_DBLCLKS); }
 
 HWND StringGrid::Create(HWND parent, HMENU id) {
   const Control& c = Cells();
@@ -143,124 +138,152 @@ LRESULT CALLBACK StringGrid::EditorProc(HWND editor, UINT message, WPARAM wParam
 
 LRESULT StringGrid::EditorMessage(HWND editor, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_GETDLGCODE: {
-      // Enter and Escape end the cell's edit; Tab still leaves the grid (the
-      // lost focus keeps the text).
-      const auto* pending = reinterpret_cast<const MSG*>(lParam);
-      const bool endKey = pending != nullptr && pending->message == WM_KEYDOWN &&
-                          (pending->wParam == VK_RETURN || pending->wParam == VK_ESCAPE);
-      return (endKey ? DLGC_WANTALLKEYS : 0) | DefSubclassProc(editor, message, wParam, lParam);
-    }
-    case WM_KEYDOWN:
-      if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
-        EndEdit(wParam == VK_RETURN);
-        return 0;
-      }
-      break;
-    case WM_CHAR:
-      if (wParam == '\r' || wParam == 27) return 0;  // no beep
-      break;
-    case WM_KILLFOCUS:
-      EndEdit(true);  // destroys the editor; nothing after this
-      return 0;
-    case WM_NCDESTROY: RemoveWindowSubclass(editor, EditorProc, 1); break;
-    default: break;
+    case WM_GETDLGCODE: return OnEditorGetDlgCode(editor, wParam, reinterpret_cast<const MSG*>(lParam));
+    case WM_KEYDOWN: return OnEditorKeyDown(editor, wParam, lParam);
+    case WM_CHAR: return OnEditorChar(editor, wParam, lParam);
+    case WM_KILLFOCUS: OnEditorKillFocus(); return 0;
+    case WM_NCDESTROY: return OnEditorNcDestroy(editor, wParam, lParam);
+    default: return DefSubclassProc(editor, message, wParam, lParam);
   }
-  return DefSubclassProc(editor, message, wParam, lParam);
+}
+
+// Enter and Escape end the cell's edit; Tab still leaves the grid (the lost
+// focus keeps the text).
+LRESULT StringGrid::OnEditorGetDlgCode(HWND editor, WPARAM wParam, const MSG* pending) {
+  const bool endKey = pending != nullptr && pending->message == WM_KEYDOWN &&
+                      (pending->wParam == VK_RETURN || pending->wParam == VK_ESCAPE);
+  return (endKey ? DLGC_WANTALLKEYS : 0) |
+         DefSubclassProc(editor, WM_GETDLGCODE, wParam, reinterpret_cast<LPARAM>(pending));
+}
+
+LRESULT StringGrid::OnEditorKeyDown(HWND editor, WPARAM key, LPARAM lParam) {
+  if (key != VK_RETURN && key != VK_ESCAPE) return DefSubclassProc(editor, WM_KEYDOWN, key, lParam);
+  EndEdit(key == VK_RETURN);
+  return 0;
+}
+
+LRESULT StringGrid::OnEditorChar(HWND editor, WPARAM character, LPARAM lParam) {
+  if (character == '\r' || character == 27) return 0;  // no beep
+  return DefSubclassProc(editor, WM_CHAR, character, lParam);
+}
+
+void StringGrid::OnEditorKillFocus() {
+  EndEdit(true);  // destroys the editor; nothing after this
+}
+
+LRESULT StringGrid::OnEditorNcDestroy(HWND editor, WPARAM wParam, LPARAM lParam) {
+  RemoveWindowSubclass(editor, EditorProc, 1);
+  return DefSubclassProc(editor, WM_NCDESTROY, wParam, lParam);
 }
 
 LRESULT StringGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      const PaintDc paint(hwnd_);
-      if (paint.Get() != nullptr) PaintBuffered(paint.Get());
-      return 0;
-    }
-    case WM_PRINTCLIENT: PaintBuffered(reinterpret_cast<HDC>(wParam)); return 0;
-    case kFormGetPaintedControl:
-      if (lParam == 0) return FALSE;
-      *reinterpret_cast<PaintedControl*>(lParam) = {
-          &form_, index_, GridState{topRow_, scrollX_, current_, anchor_, GetFocus() == hwnd_}};
-      return TRUE;
-    case WM_SIZE: UpdateScrollBars(); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: InvalidateRect(hwnd_, nullptr, FALSE); return 0;
-    case WM_MOUSEWHEEL: Scroll(topRow_ - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3, scrollX_); return 0;
-    case WM_VSCROLL: {
-      int top = topRow_;
-      switch (LOWORD(wParam)) {
-        case SB_LINEUP: --top; break;
-        case SB_LINEDOWN: ++top; break;
-        case SB_PAGEUP: top -= VisibleRows(); break;
-        case SB_PAGEDOWN: top += VisibleRows(); break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: top = HIWORD(wParam); break;
-        default: break;
-      }
-      Scroll(top, scrollX_);
-      return 0;
-    }
-    case WM_HSCROLL: {
-      int x = scrollX_;
-      switch (LOWORD(wParam)) {
-        case SB_LINELEFT: x -= 16; break;
-        case SB_LINERIGHT: x += 16; break;
-        case SB_PAGELEFT: x -= 100; break;
-        case SB_PAGERIGHT: x += 100; break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: x = HIWORD(wParam); break;
-        default: break;
-      }
-      Scroll(topRow_, x);
-      return 0;
-    }
-    case WM_LBUTTONDOWN:
-      SetFocus(hwnd_);
-      if (GET_X_LPARAM(lParam) < kGridColumnWidth + kGridLine) return 0;  // the fixed column takes no selection
-      MoveCurrent(RowAt(GET_Y_LPARAM(lParam)), (wParam & MK_SHIFT) != 0);
-      dragging_ = true;
-      SetCapture(hwnd_);
-      return 0;
-    case WM_MOUSEMOVE:
-      if (dragging_) MoveCurrent(RowAt(GET_Y_LPARAM(lParam)), true);
-      return 0;
-    case WM_LBUTTONUP:
-      if (dragging_) {
-        dragging_ = false;
-        ReleaseCapture();
-      }
-      return 0;
-    case WM_LBUTTONDBLCLK:
-      if (GET_X_LPARAM(lParam) >= kGridColumnWidth + kGridLine) {
-        MoveCurrent(RowAt(GET_Y_LPARAM(lParam)), false);
-        BeginEdit(nullptr);
-      }
-      return 0;
-    case WM_KEYDOWN: {
-      const bool shift = GetKeyState(VK_SHIFT) < 0;
-      switch (wParam) {
-        case VK_UP: MoveCurrent(current_ - 1, shift); return 0;
-        case VK_DOWN: MoveCurrent(current_ + 1, shift); return 0;
-        case VK_PRIOR: MoveCurrent(current_ - VisibleRows(), shift); return 0;
-        case VK_NEXT: MoveCurrent(current_ + VisibleRows(), shift); return 0;
-        case VK_HOME: MoveCurrent(0, shift); return 0;
-        case VK_END: MoveCurrent(Rows() - 1, shift); return 0;
-        case VK_F2: BeginEdit(nullptr); return 0;
-        default: break;
-      }
-      break;
-    }
-    case WM_CHAR:
-      if (wParam >= 32 && wParam != 127) {
-        const std::string typed(1, static_cast<char>(wParam));
-        BeginEdit(&typed);
-      }
-      return 0;
+    case WM_KILLFOCUS: InvalidateRect(hwnd_, nullptr, FALSE); return 0;  // the current row shows the focus
+    case WM_SIZE: UpdateScrollBars(); return 0;
+    case WM_ERASEBKGND: return 1;  // painted double-buffered
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_PRINTCLIENT: PaintBuffered(reinterpret_cast<HDC>(wParam)); return 0;
+    case kFormGetPaintedControl: return OnGetPaintedControl(reinterpret_cast<PaintedControl*>(lParam));
+    case WM_MOUSEWHEEL: OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
+    case WM_VSCROLL: OnVScroll(LOWORD(wParam), HIWORD(wParam)); return 0;
+    case WM_HSCROLL: OnHScroll(LOWORD(wParam), HIWORD(wParam)); return 0;
+    case WM_LBUTTONDOWN: OnLButtonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), wParam); return 0;
+    case WM_MOUSEMOVE: OnMouseMove(GET_Y_LPARAM(lParam)); return 0;
+    case WM_LBUTTONUP: OnLButtonUp(); return 0;
+    case WM_LBUTTONDBLCLK: OnLButtonDblClk(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;
+    case WM_KEYDOWN: return OnKeyDown(wParam, lParam);
+    case WM_CHAR: OnChar(wParam); return 0;
+    default: return DefaultMessage(message, wParam, lParam);
+  }
+}
+
+void StringGrid::OnPaint() {
+  const PaintDc paint(hwnd_);
+  if (paint.Get() != nullptr) PaintBuffered(paint.Get());
+}
+
+BOOL StringGrid::OnGetPaintedControl(PaintedControl* answer) {
+  if (answer == nullptr) return FALSE;
+  *answer = {&form_, index_, GridState{topRow_, scrollX_, current_, anchor_, GetFocus() == hwnd_}};
+  return TRUE;
+}
+
+void StringGrid::OnMouseWheel(int delta) { Scroll(topRow_ - delta / WHEEL_DELTA * 3, scrollX_); }
+
+void StringGrid::OnVScroll(int request, int position) {
+  int top = topRow_;
+  switch (request) {
+    case SB_LINEUP: --top; break;
+    case SB_LINEDOWN: ++top; break;
+    case SB_PAGEUP: top -= VisibleRows(); break;
+    case SB_PAGEDOWN: top += VisibleRows(); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: top = position; break;
     default: break;
   }
-  return DefaultMessage(message, wParam, lParam);
+  Scroll(top, scrollX_);
+}
+
+void StringGrid::OnHScroll(int request, int position) {
+  int x = scrollX_;
+  switch (request) {
+    case SB_LINELEFT: x -= 16; break;
+    case SB_LINERIGHT: x += 16; break;
+    case SB_PAGELEFT: x -= 100; break;
+    case SB_PAGERIGHT: x += 100; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: x = position; break;
+    default: break;
+  }
+  Scroll(topRow_, x);
+}
+
+void StringGrid::OnLButtonDown(int x, int y, WPARAM keys) {
+  SetFocus(hwnd_);
+  if (x < kGridColumnWidth + kGridLine) return;  // the fixed column takes no selection
+  MoveCurrent(RowAt(y), (keys & MK_SHIFT) != 0);
+  dragging_ = true;
+  SetCapture(hwnd_);
+}
+
+void StringGrid::OnMouseMove(int y) {
+  if (dragging_) MoveCurrent(RowAt(y), true);
+}
+
+void StringGrid::OnLButtonUp() {
+  if (!dragging_) return;
+  dragging_ = false;
+  ReleaseCapture();
+}
+
+void StringGrid::OnLButtonDblClk(int x, int y) {
+  if (x < kGridColumnWidth + kGridLine) return;
+  MoveCurrent(RowAt(y), false);
+  BeginEdit(nullptr);
+}
+
+LRESULT StringGrid::OnKeyDown(WPARAM key, LPARAM lParam) {
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  switch (key) {
+    case VK_UP: MoveCurrent(current_ - 1, shift); return 0;
+    case VK_DOWN: MoveCurrent(current_ + 1, shift); return 0;
+    case VK_PRIOR: MoveCurrent(current_ - VisibleRows(), shift); return 0;
+    case VK_NEXT: MoveCurrent(current_ + VisibleRows(), shift); return 0;
+    case VK_HOME: MoveCurrent(0, shift); return 0;
+    case VK_END: MoveCurrent(Rows() - 1, shift); return 0;
+    case VK_F2: BeginEdit(nullptr); return 0;
+    default: return DefaultMessage(WM_KEYDOWN, key, lParam);
+  }
+}
+
+// Typing into the grid starts an edit of the current cell with what was
+// typed.
+void StringGrid::OnChar(WPARAM character) {
+  if (character < 32 || character == 127) return;
+  const std::string typed(1, static_cast<char>(character));
+  BeginEdit(&typed);
 }
 
 }  // namespace orbidate::forms

@@ -15,6 +15,7 @@
 
 #include "forms/Form.h"
 #include "forms/FormFonts_win.h"
+#include "forms/PaintedControl_win.h"
 #include "plugin/WindowThunk_win.h"
 
 namespace orbidate::forms {
@@ -38,6 +39,23 @@ class StringGrid final : public WindowThunk<StringGrid> {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK EditorProc(HWND editor, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR grid);
   LRESULT EditorMessage(HWND editor, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnEditorGetDlgCode(HWND editor, WPARAM wParam, const MSG* pending);
+  LRESULT OnEditorKeyDown(HWND editor, WPARAM key, LPARAM lParam);
+  LRESULT OnEditorChar(HWND editor, WPARAM character, LPARAM lParam);
+  void OnEditorKillFocus();
+  LRESULT OnEditorNcDestroy(HWND editor, WPARAM wParam, LPARAM lParam);
+
+  void OnPaint();
+  BOOL OnGetPaintedControl(PaintedControl* answer);
+  void OnMouseWheel(int delta);
+  void OnVScroll(int request, int position);
+  void OnHScroll(int request, int position);
+  void OnLButtonDown(int x, int y, WPARAM keys);
+  void OnMouseMove(int y);
+  void OnLButtonUp();
+  void OnLButtonDblClk(int x, int y);
+  LRESULT OnKeyDown(WPARAM key, LPARAM lParam);
+  void OnChar(WPARAM character);
 
   const Control& Cells() const { return form_.Controls()[static_cast<std::size_t>(index_)]; }
   int Rows() const { return static_cast<int>(Cells().cells.size()); }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "plugin/entry/EntryPoints.h"
+#include "entry/EntryPoints.h"
 
 namespace orbidate::host {
 

@@ -1,5 +1,5 @@
 // The calendar's IAccessible: a thin COM face over CalendarAccessibleTree.
-// Every call builds the tree afresh from the source (the calendar window),
+// Every call builds the tree afresh from the source (the calendar control),
 // so the answers always match what is drawn. The object is reference
 // counted and may outlive the window: a client can hold it after the window
 // has gone, and is then answered CO_E_OBJNOTCONNECTED; it keeps the
@@ -18,7 +18,7 @@
 
 namespace orbidate {
 
-// What the object reads and asks of the calendar window.
+// What the object reads and asks of the calendar control.
 class AccessibleCalendarSource {
  public:
   virtual HWND AccessibleWindow() = 0;

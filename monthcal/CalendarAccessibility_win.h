@@ -1,4 +1,4 @@
-// What the calendar window does for assistive technology: answers
+// What the calendar control does for assistive technology: answers
 // WM_GETOBJECT with its AccessibleCalendar (made at the first request),
 // announces the changes of the shown month, the selection and the caption's
 // lists with NotifyWinEvent, and carries out default actions from its own

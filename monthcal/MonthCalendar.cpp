@@ -169,7 +169,7 @@ void MonthCalendar::Browse(BrowseButton button) {
 
 void MonthCalendar::MouseDown(const CalendarLayout& layout, MouseButton button, Point point, bool shift) {
   // Every press is reported first; the handler may run a host script that
-  // deletes the calendar's window, which then outlives this call (the window
+  // deletes the calendar's form, which then outlives this call (the form
   // defers its release) but tells us nothing more by dropping the listener.
   if (listener_ != nullptr) listener_->OnMouseDown(button);
   if (button != MouseButton::Left) return;

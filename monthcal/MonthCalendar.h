@@ -1,5 +1,5 @@
 // The month-calendar control's state and behaviour, free of any window: the
-// properties the calendar window and its actions set, the set date, the shown
+// properties the calendar form and its actions set, the set date, the shown
 // month, the selection, the month and year lists of the caption and the
 // mouse handling that selects days and raises the events. The window that
 // shows it (MonthCalendarControl) translates messages into the mouse calls
@@ -25,7 +25,7 @@ namespace orbidate {
 
 enum class MouseButton { Left, Right, Middle };
 
-// What the calendar reports; the calendar window implements it.
+// What the calendar reports; the calendar form implements it.
 class MonthCalendarEvents {
  public:
   virtual ~MonthCalendarEvents() = default;

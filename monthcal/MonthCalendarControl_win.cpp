@@ -39,10 +39,9 @@ int WindowDpi(HWND hwnd) {
 }
 
 MonthCalendarControl* MonthCalendarControl::Create(HWND parent, MonthCalendar& calendar, MessageDepth* outer) {
-  WNDCLASSEXA windowClass{};
-  windowClass.style = CS_HREDRAW | CS_VREDRAW;  // the layout depends on the whole size
-  windowClass.lpszClassName = kClassName;
-  if (!RegisterWindowClass(windowClass)) return nullptr;
+  // Redrawn whole on every change of size: the layout depends on the whole
+  // size.
+  if (!RegisterWindowClass(kClassName, CS_HREDRAW | CS_VREDRAW)) return nullptr;
 
   auto* control = new MonthCalendarControl(calendar, outer);
   RECT client{};
@@ -69,20 +68,12 @@ void MonthCalendarControl::OutermostMessageReturned() noexcept {
 
 LRESULT MonthCalendarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE:
-      calendar_.SetChangedHook([this] {
-        InvalidateRect(hwnd_, nullptr, FALSE);
-        accessibility_.OnCalendarChanged();
-      });
-      return 0;
+    case WM_CREATE: OnCreate(); return 0;
     case WM_ERASEBKGND: return 1;  // painted double-buffered
     case WM_PAINT: OnPaint(); return 0;
     case WM_PRINTCLIENT: PaintTo(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_SETTINGCHANGE:
-    case WM_SYSCOLORCHANGE:
-      picture_ = 0;  // the system may draw the same calls differently now
-      InvalidateRect(hwnd_, nullptr, FALSE);
-      return 0;
+    case WM_SYSCOLORCHANGE: OnSystemChange(); return 0;
     case WM_SIZE:
     case kDpiChangedAfterParent: InvalidateRect(hwnd_, nullptr, FALSE); return 0;
     case WM_LBUTTONDOWN: OnButtonDown(MouseButton::Left, wParam, lParam); return 0;
@@ -95,46 +86,73 @@ LRESULT MonthCalendarControl::HandleMessage(UINT message, WPARAM wParam, LPARAM 
     case WM_MBUTTONUP: RelayToTooltip(message, wParam, lParam); return 0;
     case WM_CONTEXTMENU: return 0;
     case WM_MOUSEMOVE: OnMouseMove(wParam, lParam); return 0;
-    case WM_MOUSELEAVE:
-      trackingLeave_ = false;
-      calendar_.MouseLeave();
-      return 0;
-    case WM_CAPTURECHANGED:
-      if (!releasingCapture_) calendar_.CancelTracking();
-      return 0;
-    case kCalendarGetDayRect: {
-      const auto rect = DayRect(static_cast<DayNumber>(static_cast<INT_PTR>(wParam)));
-      if (!rect || lParam == 0) return FALSE;
-      *reinterpret_cast<RECT*>(lParam) = *rect;
-      return TRUE;
-    }
-    case kCalendarGetPartRect: {
-      const Rect rect = Layout().PartRect(static_cast<CalendarPart>(wParam));
-      if (rect.Empty() || lParam == 0) return FALSE;
-      *reinterpret_cast<RECT*>(lParam) = ToRECT(rect);
-      return TRUE;
-    }
-    case kCalendarGetListItemRect: {
-      const CalendarLayout& layout = Layout();
-      if (wParam >= layout.listItems.size() || lParam == 0) return FALSE;
-      *reinterpret_cast<RECT*>(lParam) = ToRECT(layout.listItems[wParam]);
-      return TRUE;
-    }
+    case WM_MOUSELEAVE: OnMouseLeave(); return 0;
+    case WM_CAPTURECHANGED: OnCaptureChanged(); return 0;
+    case kCalendarGetDayRect:
+      return OnGetDayRect(static_cast<DayNumber>(static_cast<INT_PTR>(wParam)), reinterpret_cast<RECT*>(lParam));
+    case kCalendarGetPartRect: return OnGetPartRect(static_cast<CalendarPart>(wParam), reinterpret_cast<RECT*>(lParam));
+    case kCalendarGetListItemRect: return OnGetListItemRect(wParam, reinterpret_cast<RECT*>(lParam));
     case WM_GETOBJECT: return accessibility_.OnGetObject(wParam, lParam);
     case kCalendarDefaultAction: accessibility_.OnDefaultAction(wParam, lParam); return 0;
-    case WM_DESTROY:
-      // A popup made with a child window as parent is owned by the child's
-      // top-level ancestor (the host's window), so it would outlive us by
-      // far: one tooltip window left behind per calendar ever created.
-      if (tooltip_ != nullptr) DestroyWindow(tooltip_);
-      tooltip_ = nullptr;
-      return 0;
-    case WM_NCDESTROY:
-      calendar_.SetChangedHook(nullptr);
-      accessibility_.OnWindowGone();
-      return 0;
+    case WM_DESTROY: OnDestroy(); return 0;
+    case WM_NCDESTROY: OnNcDestroy(); return 0;
     default: return DefaultMessage(message, wParam, lParam);
   }
+}
+
+void MonthCalendarControl::OnCreate() {
+  calendar_.SetChangedHook([this] {
+    InvalidateRect(hwnd_, nullptr, FALSE);
+    accessibility_.OnCalendarChanged();
+  });
+}
+
+void MonthCalendarControl::OnSystemChange() {
+  picture_ = 0;  // the system may draw the same calls differently now
+  InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void MonthCalendarControl::OnMouseLeave() {
+  trackingLeave_ = false;
+  calendar_.MouseLeave();
+}
+
+void MonthCalendarControl::OnCaptureChanged() {
+  if (!releasingCapture_) calendar_.CancelTracking();
+}
+
+BOOL MonthCalendarControl::OnGetDayRect(DayNumber day, RECT* answer) {
+  const auto rect = DayRect(day);
+  if (!rect || answer == nullptr) return FALSE;
+  *answer = *rect;
+  return TRUE;
+}
+
+BOOL MonthCalendarControl::OnGetPartRect(CalendarPart part, RECT* answer) {
+  const Rect rect = Layout().PartRect(part);
+  if (rect.Empty() || answer == nullptr) return FALSE;
+  *answer = ToRECT(rect);
+  return TRUE;
+}
+
+BOOL MonthCalendarControl::OnGetListItemRect(WPARAM item, RECT* answer) {
+  const CalendarLayout& layout = Layout();
+  if (item >= layout.listItems.size() || answer == nullptr) return FALSE;
+  *answer = ToRECT(layout.listItems[item]);
+  return TRUE;
+}
+
+// A popup made with a child window as parent is owned by the child's
+// top-level ancestor (the host's window), so it would outlive us by far: one
+// tooltip window left behind per calendar ever created.
+void MonthCalendarControl::OnDestroy() {
+  if (tooltip_ != nullptr) DestroyWindow(tooltip_);
+  tooltip_ = nullptr;
+}
+
+void MonthCalendarControl::OnNcDestroy() {
+  calendar_.SetChangedHook(nullptr);
+  accessibility_.OnWindowGone();
 }
 
 int MonthCalendarControl::Dpi() const { return WindowDpi(hwnd_); }

@@ -38,7 +38,7 @@ class MonthCalendarControl final : public WindowThunk<MonthCalendarControl> {
  public:
   // A child window of `parent`, filling nothing yet (the caller sizes it).
   // `calendar` and `outer` must outlive the window. The control's messages
-  // count as messages of `outer` (the calendar window), which is thus never
+  // count as messages of `outer` (the calendar form), which is thus never
   // released under one of them. Null on failure.
   static MonthCalendarControl* Create(HWND parent, MonthCalendar& calendar, MessageDepth* outer);
 
@@ -65,7 +65,16 @@ class MonthCalendarControl final : public WindowThunk<MonthCalendarControl> {
   ~MonthCalendarControl() override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OutermostMessageReturned() noexcept override;
+  void OnCreate();
   void OnPaint();
+  void OnSystemChange();
+  void OnMouseLeave();
+  void OnCaptureChanged();
+  BOOL OnGetDayRect(DayNumber day, RECT* answer);
+  BOOL OnGetPartRect(CalendarPart part, RECT* answer);
+  BOOL OnGetListItemRect(WPARAM item, RECT* answer);
+  void OnDestroy();
+  void OnNcDestroy();
   void OnButtonDown(MouseButton button, WPARAM wParam, LPARAM lParam);
   void OnLeftButtonUp(WPARAM wParam, LPARAM lParam);
   void OnMouseMove(WPARAM wParam, LPARAM lParam);

@@ -1,7 +1,7 @@
 // What an action is to the host: its id, name, parameter kinds and hint code,
 // and the group entries between them. The twenty actions themselves are
 // listed once, in the action table of the composition root
-// (plugin/entry/ActionTable.cpp), which also names each one's executor and
+// (entry/ActionTable.cpp), which also names each one's executor and
 // editor.
 #pragma once
 

@@ -25,7 +25,7 @@ enum HostRequest : std::int32_t {
   kRequestVariableName = 14,    // slot: a text field's text -> the chosen variable's name
 };
 
-// The host sends this to a calendar window; with LParam 4 the calendar
+// The host sends this to a calendar form's window; with LParam 4 the form
 // re-attaches itself to its rectangle's current window.
 inline constexpr unsigned kHostReattachMessage = 0x4FA;
 inline constexpr std::intptr_t kHostReattachLParam = 4;

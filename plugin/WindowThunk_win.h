@@ -15,7 +15,7 @@
 // happen under a running handler (freeing the object, destroying its
 // window) waits for OutermostMessageReturned, which runs when the outermost
 // message has returned and may delete the object. A window nested in
-// another (the month calendar in its calendar window) counts its messages
+// another (the month-calendar control's in its calendar form's) counts its messages
 // as the outer object's too, so that the outer object is not released under
 // a handler of the inner window either.
 //
@@ -91,6 +91,13 @@ class WindowThunk : public MessageDepth {
   static bool RegisterWindowClass(WNDCLASSEXA windowClass) {
     windowClass.lpfnWndProc = &WindowProc;
     return EnsureWindowClass(windowClass);
+  }
+  // The same for a class of that name and style, with nothing else set.
+  static bool RegisterWindowClass(const char* className, UINT style = 0) {
+    WNDCLASSEXA windowClass{};
+    windowClass.style = style;
+    windowClass.lpszClassName = className;
+    return RegisterWindowClass(windowClass);
   }
 
   // Creates a window of a class registered above, attached to this object

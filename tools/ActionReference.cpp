@@ -6,7 +6,7 @@
 #include "host/DocumentExamples.h"
 #include "host/Script.h"
 #include "plugin/ActionCatalogue.h"
-#include "plugin/entry/ActionTable.h"
+#include "entry/ActionTable.h"
 
 namespace orbidate::tools {
 namespace {

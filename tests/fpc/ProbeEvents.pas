@@ -140,7 +140,7 @@ begin
   AccessFills := False;
   AccessText := '';
   Calendar := GetWindow(Rectangle, GW_CHILD);
-  Check(Calendar <> 0, 'the rectangle holds the calendar window');
+  Check(Calendar <> 0, 'the rectangle holds the calendar form''s window');
 
   Scope('typical run: nbExecAction 10 (bind the day event)');
   ClearCalls;
@@ -152,7 +152,7 @@ begin
   Control := 0;
   if Calendar <> 0 then
     Control := GetWindow(Calendar, GW_CHILD);
-  Check(Control <> 0, 'the calendar window holds the month control');
+  Check(Control <> 0, 'the calendar form''s window holds the control''s window');
   GetLocalTime(Today);
   FillChar(Cell, SizeOf(Cell), 0);
   if (Control <> 0) and (SendMessageA(Control, CalendarGetDayRect, PtrUInt(DayNumber(Today.Year, Today.Month,

@@ -1,5 +1,5 @@
 // The calendar actions' parameter readers, and then every action run end to
-// end through nbExecAction on the native calendar windows, with slot texts
+// end through nbExecAction on the native calendar forms, with slot texts
 // and the host's answer to request 7 taken from the input.
 //
 // Input: one byte for the action id, then up to five texts separated by zero
@@ -10,8 +10,8 @@
 #include "FuzzCheck.h"
 #include "calendar/ActionParameters.h"
 #include "calendar/CalendarForms.h"
-#include "plugin/entry/ActionTable.h"
-#include "plugin/entry/EntryPoints.h"
+#include "entry/ActionTable.h"
+#include "entry/EntryPoints.h"
 #include "plugin/IntegerText.h"
 #include "plugin/SplitText.h"
 #include "tests/support/CatalogueActions.h"

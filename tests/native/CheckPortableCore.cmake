@@ -4,7 +4,7 @@ file(GLOB_RECURSE sources RELATIVE ${ROOT}
   ${ROOT}/plugin/*.cpp ${ROOT}/plugin/*.h ${ROOT}/calendar/*.cpp ${ROOT}/calendar/*.h
   ${ROOT}/monthcal/*.cpp ${ROOT}/monthcal/*.h ${ROOT}/appearance/*.cpp ${ROOT}/appearance/*.h
   ${ROOT}/editors/*.cpp ${ROOT}/editors/*.h ${ROOT}/forms/*.cpp ${ROOT}/forms/*.h
-  ${ROOT}/canvas/*.cpp ${ROOT}/canvas/*.h)
+  ${ROOT}/canvas/*.cpp ${ROOT}/canvas/*.h ${ROOT}/entry/*.cpp ${ROOT}/entry/*.h)
 set(offenders "")
 foreach(source ${sources})
   if(source MATCHES "_win\\.(cpp|h)$")

@@ -1,6 +1,6 @@
 // Refused allocations inside the real entry points (RefusedAllocation.h).
 // Whatever the call answers, the host's process goes on, nothing
-// is left half-done (no calendar window without its list entry, no dialog
+// is left half-done (no calendar form without its list entry, no dialog
 // left open, no slot written on a false answer), and the next call works.
 //
 // CTest runs this program twice: as it is, and with libgcc_s_dw2-1.dll loaded

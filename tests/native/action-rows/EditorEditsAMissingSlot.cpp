@@ -1,5 +1,5 @@
 // The editor edits slots 1 and 2; the action has one parameter.
-#include "plugin/entry/ActionRow.h"
+#include "entry/ActionRow.h"
 
 namespace orbidate {
 

@@ -1,5 +1,5 @@
 // The executor reads two texts; the action has one parameter.
-#include "plugin/entry/ActionRow.h"
+#include "entry/ActionRow.h"
 
 namespace orbidate {
 

@@ -1,5 +1,5 @@
 // The editor's rectangle row edits slot 0, which names a host variable.
-#include "plugin/entry/ActionRow.h"
+#include "entry/ActionRow.h"
 
 namespace orbidate {
 

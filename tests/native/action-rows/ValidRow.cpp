@@ -1,6 +1,6 @@
 // A row that holds together compiles: the rows beside this file fail for the
 // fault they show, not for want of anything else.
-#include "plugin/entry/ActionRow.h"
+#include "entry/ActionRow.h"
 
 namespace orbidate {
 

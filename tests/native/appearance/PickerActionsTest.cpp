@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/entry/EntryPoints.h"
+#include "entry/EntryPoints.h"
 #include "support/FakeDialogs.h"
 #include "support/RecordingHost.h"
 

@@ -1,5 +1,5 @@
 // The calendar actions through nbExecAction, as the host runs them. Natively a
-// calendar window is its form alone; the host's answer to request 7 decides
+// calendar form is its ImageForm alone; the host's answer to request 7 decides
 // whether one is made.
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "calendar/CalendarForms.h"
 #include "calendar/ImageForm.h"
-#include "plugin/entry/ActionTable.h"
-#include "plugin/entry/EntryPoints.h"
+#include "entry/ActionTable.h"
+#include "entry/EntryPoints.h"
 #include "support/RecordingHost.h"
 
 namespace orbidate {
@@ -57,8 +57,8 @@ class CalendarActions : public ::testing::Test {
     return Exec(kCreate, {name, "Create", days});
   }
   ImageForm* Form(const char* name) {
-    CalendarWindow* window = CalendarFormsExist() ? CalendarForms().Calendar(name) : nullptr;
-    return window == nullptr ? nullptr : &window->Form();
+    CalendarForm* form = CalendarFormsExist() ? CalendarForms().FormNamed(name) : nullptr;
+    return form == nullptr ? nullptr : &form->Form();
   }
   MonthCalendar& Calendar(const char* name) { return Form(name)->PlannerCalendar; }
   // A calendar of "Rect1" set to 30 November 2019.

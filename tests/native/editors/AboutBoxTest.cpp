@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/HeadlessDriver.h"
-#include "plugin/entry/EntryPoints.h"
+#include "entry/EntryPoints.h"
 
 namespace orbidate {
 namespace {

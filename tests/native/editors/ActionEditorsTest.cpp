@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugin/entry/ActionTable.h"
+#include "entry/ActionTable.h"
 #include "plugin/Localization.h"
 #include "support/FakeDialogs.h"
 #include "support/RecordingHost.h"

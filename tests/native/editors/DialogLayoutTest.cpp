@@ -9,7 +9,7 @@
 #include "editors/TFormDATA.h"
 #include "editors/TFormFree.h"
 #include "EditorRun.h"
-#include "plugin/entry/ActionTable.h"
+#include "entry/ActionTable.h"
 
 namespace orbidate {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "editors/EditorDialog.h"
 #include "forms/HeadlessDriver.h"
-#include "plugin/entry/EntryPoints.h"
+#include "entry/EntryPoints.h"
 
 namespace orbidate::testing {
 

@@ -11,7 +11,7 @@
 #include "plugin/DefaultTexts.h"
 #include "plugin/Localization.h"
 #include "plugin/NativeRecorders.h"
-#include "plugin/entry/ActionTable.h"
+#include "entry/ActionTable.h"
 #include "support/RecordingHost.h"
 #include "support/TempFile.h"
 

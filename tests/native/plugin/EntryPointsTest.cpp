@@ -1,10 +1,10 @@
-#include "plugin/entry/EntryPoints.h"
+#include "entry/EntryPoints.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "plugin/entry/ActionTable.h"
+#include "entry/ActionTable.h"
 #include "support/RecordingHost.h"
 
 namespace orbidate {

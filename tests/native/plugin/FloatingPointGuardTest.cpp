@@ -4,7 +4,7 @@
 
 #include "plugin/Boundary.h"
 #include "plugin/Host.h"
-#include "plugin/entry/EntryPoints.h"
+#include "entry/EntryPoints.h"
 #include "support/RecordingHost.h"
 
 namespace orbidate {

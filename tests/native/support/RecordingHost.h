@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/entry/EntryPoints.h"
+#include "entry/EntryPoints.h"
 #include "tests/support/CatalogueActions.h"
 
 namespace orbidate::testing {

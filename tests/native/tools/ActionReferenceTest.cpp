@@ -8,7 +8,7 @@
 #include <string>
 
 #include "plugin/ActionCatalogue.h"
-#include "plugin/entry/ActionTable.h"
+#include "entry/ActionTable.h"
 
 namespace orbidate::tools {
 namespace {

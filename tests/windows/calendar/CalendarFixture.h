@@ -1,6 +1,6 @@
-// The calendar window in a parent window of its own, as the create action
+// The calendar form in a parent window of its own, as the create action
 // leaves it, with a host that records its calls: the fixture of the Windows
-// tests of the calendar window.
+// tests of the calendar form and its window.
 #pragma once
 
 #include <windows.h>

@@ -1,4 +1,4 @@
-// The calendar window for real: a parent window, the calendar as its child,
+// The calendar form's window for real: a parent window, the form's window as its child,
 // mouse messages at the cells the control names, the host calls in order,
 // the caption's lists, deletion from inside an event, and screenshots.
 #include <algorithm>
@@ -419,7 +419,7 @@ TEST_CASE(AControlWhoseWindowFailsAfterItsFirstMessagesIsFreedOnce) {
     gFree = reinterpret_cast<FreeFn>(free.Original());
     gFreedCount = 0;
     gFreedTwice = 0;
-    // Without its control the calendar window is of no use: none is made.
+    // Without its control the calendar form is of no use: none is made.
     CHECK(TImageForm::Create(parent, host, Format()) == nullptr);
   }
   CHECK_EQ(gFreedTwice, 0);

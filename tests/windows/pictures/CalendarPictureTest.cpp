@@ -74,8 +74,8 @@ FARPROC WINAPI GetProcAddressForTest(HMODULE module, LPCSTR name) {
 
 const MonthCalendar* LinkedCalendar(const std::string& rectangle) {
   if (!CalendarFormsExist()) return nullptr;
-  CalendarWindow* window = CalendarForms().Calendar(rectangle);
-  return window == nullptr ? nullptr : &window->Form().PlannerCalendar;
+  CalendarForm* form = CalendarForms().FormNamed(rectangle);
+  return form == nullptr ? nullptr : &form->Form().PlannerCalendar;
 }
 
 std::function<year_month()> ShownMonthOf(const std::string& rectangle) {

@@ -22,7 +22,7 @@
 #include "pictures/ReferenceCanvas.h"
 #include "pictures/Scenes.h"
 #include "pictures/Stage.h"
-#include "plugin/entry/ActionTable.h"
+#include "entry/ActionTable.h"
 #include "support/DialogWatcher.h"
 #include "support/HostWindow.h"
 #include "support/TestHarness.h"

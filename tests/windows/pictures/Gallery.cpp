@@ -19,7 +19,7 @@
 #include "pictures/PictureCheck.h"
 #include "pictures/Scenes.h"
 #include "pictures/Stage.h"
-#include "plugin/entry/ActionTable.h"
+#include "entry/ActionTable.h"
 #include "support/DialogWatcher.h"
 #include "support/HostWindow.h"
 

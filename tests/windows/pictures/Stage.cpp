@@ -2,7 +2,7 @@
 
 #include "monthcal/CalendarDate.h"
 #include "monthcal/MonthCalendarControl_win.h"
-#include "plugin/entry/EntryPoints.h"
+#include "entry/EntryPoints.h"
 #include "support/HostWindow.h"
 
 namespace orbidate::pictures {
@@ -100,7 +100,8 @@ bool Stage::Exec(int id, const std::string& rectangle, const std::vector<std::st
 HWND Stage::Control(const std::string& rectangle) const {
   HWND holder = Rectangle(rectangle);
   if (holder == nullptr) return nullptr;
-  // The rectangle holds the calendar window, which holds the control.
+  // The rectangle holds the calendar form's window, which holds the
+  // control's window.
   for (HWND form = GetWindow(holder, GW_CHILD); form != nullptr; form = GetWindow(form, GW_HWNDNEXT)) {
     if (HWND control = FindWindowExA(form, nullptr, "OrbidateMonthCalendar", nullptr)) return control;
   }

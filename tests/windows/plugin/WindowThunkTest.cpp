@@ -28,9 +28,7 @@ int gReleased = 0;
 class Probe final : public WindowThunk<Probe> {
  public:
   static Probe* Make(UINT allocatesAt) {
-    WNDCLASSEXA windowClass{};
-    windowClass.lpszClassName = kClassName;
-    if (!RegisterWindowClass(windowClass)) return nullptr;
+    if (!RegisterWindowClass(kClassName)) return nullptr;
     auto* probe = new Probe(allocatesAt);
     if (probe->CreateAttached(0, kClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr) == nullptr) {
       delete probe;

@@ -1,4 +1,4 @@
-#include "plugin/entry/UnwindTables_win.h"
+#include "entry/UnwindTables_win.h"
 
 #if defined(__i386__) && !defined(__SEH__) && !defined(__USING_SJLJ_EXCEPTIONS__)
 

@@ -1,7 +1,7 @@
 // The host drives everything through these functions. Each runs at the
 // boundary: the host's floating-point words are masked while we run and given
 // back exactly, and nothing thrown inside reaches the host.
-#include "plugin/entry/EntryPoints.h"
+#include "entry/EntryPoints.h"
 
 #include "appearance/AboutBox.h"
 #include "calendar/CalendarForms.h"
@@ -9,8 +9,8 @@
 #include "plugin/Boundary.h"
 #include "plugin/Localization.h"
 #include "plugin/ModalMessage.h"
-#include "plugin/entry/ActionDispatch.h"
-#include "plugin/entry/ActionTable.h"
+#include "entry/ActionDispatch.h"
+#include "entry/ActionTable.h"
 
 using namespace orbidate;
 

@@ -10,7 +10,7 @@
 #include <span>
 
 #include "plugin/ActionCatalogue.h"
-#include "plugin/entry/ActionRow.h"
+#include "entry/ActionRow.h"
 
 namespace orbidate {
 

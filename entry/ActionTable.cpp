@@ -1,4 +1,4 @@
-#include "plugin/entry/ActionTable.h"
+#include "entry/ActionTable.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // Loading creates nothing of the plug-in's own; it only makes sure that our
 // exceptions unwind with our own unwinder (UnwindTables_win.h), whichever
 // runtime DLLs the host's process loaded before us. When the host unloads
-// the library (FreeLibrary), calendar windows still alive would keep window
+// the library (FreeLibrary), calendar forms still alive would keep window
 // procedures that point into the unloaded code, and the host's next repaint
 // of their rectangles would crash: they are destroyed here, and our window
 // classes unregistered, so that a host that loads the library again gets
@@ -12,7 +12,7 @@
 #include "canvas/SharedPaintObjects.h"
 #include "plugin/Boundary.h"
 #include "plugin/ModuleInstance_win.h"
-#include "plugin/entry/UnwindTables_win.h"
+#include "entry/UnwindTables_win.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) orbidate::RegisterUnwindTables(instance);

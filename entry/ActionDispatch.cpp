@@ -1,11 +1,11 @@
-#include "plugin/entry/ActionDispatch.h"
+#include "entry/ActionDispatch.h"
 
 #include <array>
 #include <span>
 #include <string>
 
 #include "editors/ActionEditors.h"
-#include "plugin/entry/ActionTable.h"
+#include "entry/ActionTable.h"
 
 namespace orbidate {
 
