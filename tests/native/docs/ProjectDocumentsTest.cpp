@@ -116,6 +116,8 @@ struct Checker {
     std::istringstream in(text.substr(0, text.find(" #")));
     std::vector<std::string> words;
     for (std::string word; in >> word;) words.push_back(word);
+    // The options of CMake's own commands are CMake's.
+    const bool cmake = !words.empty() && (words[0] == "cmake" || words[0] == "ctest");
     for (std::size_t i = 0; i < words.size(); ++i) {
       const std::string& word = words[i];
       const std::string next = i + 1 < words.size() ? words[i + 1] : "";
@@ -130,7 +132,7 @@ struct Checker {
         for (++i; i < words.size() && words[i][0] != '-'; ++i) {
           if (!IsPreset(words[i])) Fault("scripts/test.sh runs no preset " + words[i]);
         }
-      } else if (word.rfind("--", 0) == 0 && word.size() > 2 && word != "--build" && word != "--workflow") {
+      } else if (word.rfind("--", 0) == 0 && word.size() > 2 && !cmake) {
         if (ReadText(kRoot / "host/HostMain_win.cpp").find("\"" + word + "\"") == std::string::npos) {
           Fault("the host program has no option " + word);
         }
@@ -158,15 +160,18 @@ struct Checker {
     ASSERT_FALSE(text.empty()) << document;
     // Comments hold what is not there yet.
     text = std::regex_replace(text, std::regex("<!--[\\s\\S]*?-->"), "");
-    bool fenced = false;
+    // A fenced block of commands is checked word by word; one marked
+    // "text" quotes what a program printed.
+    bool fenced = false, quoted = false;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
       if (line.rfind("```", 0) == 0) {
         fenced = !fenced;
+        quoted = fenced && line == "```text";
         continue;
       }
       if (fenced) {
-        Words(line);
+        if (!quoted) Words(line);
         continue;
       }
       const std::regex span("`([^`]+)`"), link("\\]\\(([^) ]+)\\)");
@@ -177,8 +182,8 @@ struct Checker {
 };
 
 TEST(ProjectDocuments, NameOnlyWhatExists) {
-  for (const char* document :
-       {"README.md", "docs/building.md", "docs/benchmarks.md", "docs/screen-readers-and-dpi.md"}) {
+  for (const char* document : {"README.md", "docs/building.md", "docs/benchmarks.md", "docs/screen-readers-and-dpi.md",
+                               "docs/architecture.md"}) {
     SCOPED_TRACE(document);
     Checker checker{kRoot / document, {}};
     checker.Check();
@@ -205,7 +210,10 @@ TEST(ProjectDocuments, TheCheckerFindsWhatIsNotThere) {
          "see [the page](no-such-page.md), `build/nowhere/x`, `ORBIDATE_NOTHING=1`, `/etc/nothing` and\n"
          "`orbidate_host --never`.\n"
          "```sh\nscripts/test.sh native win99\n```\n"
-         "<!-- `scripts/commented-out.sh` -->\n";
+         "<!-- `scripts/commented-out.sh` -->\n"
+         // Neither a program's output quoted nor CMake's own options are ours.
+         "```text\nscripts/quoted.sh:12: error\n```\n"
+         "`cmake --preset native --compile-no-warning-as-error`\n";
   Checker checker{file, {}};
   checker.Check();
   fs::remove(file);
