@@ -33,9 +33,44 @@ fi
 # The build presets leave the number of jobs open: one per core, unless the
 # caller says otherwise.
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+build() {
+  echo "== $1"
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1"
+}
+
+# The Windows tests spend most of their time in Wine, one program at a time,
+# with a core to spare: the presets named after the first Windows one build
+# and test beside its tests, whose report follows theirs. The Windows
+# presets run first.
+windows=()
+others=()
 for preset in "${presets[@]}"; do
-  echo "== $preset"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
+  case $preset in
+    win32|win64) windows+=("$preset") ;;
+    *) others+=("$preset") ;;
+  esac
+done
+beside=
+if [ ${#windows[@]} -gt 0 ] && [ ${#others[@]} -gt 0 ]; then
+  beside=${windows[0]}
+  windows=("${windows[@]:1}")
+  build "$beside"
+  report=build/$beside/ctest-beside.log
+  ctest --preset "$beside" >"$report" 2>&1 &
+  tests_beside=$!
+  trap 'kill "$tests_beside" 2>/dev/null || true' EXIT
+  echo "== $beside: tests running beside the other presets (report below)"
+fi
+for preset in "${windows[@]}" "${others[@]}"; do
+  build "$preset"
   ctest --preset "$preset"
 done
+if [ -n "$beside" ]; then
+  status=0
+  wait "$tests_beside" || status=$?
+  trap - EXIT
+  echo "== $beside (tests)"
+  cat "$report"
+  exit "$status"
+fi
