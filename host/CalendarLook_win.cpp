@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "host/AccessibleValues_win.h"
 #include "host/ScreenCapture_win.h"
 
 namespace orbidate::host {
@@ -30,23 +31,6 @@ struct Part {
   bool Visible() const { return (state & STATE_SYSTEM_INVISIBLE) == 0; }
   bool Selected() const { return (state & STATE_SYSTEM_SELECTED) != 0; }
 };
-
-std::string Narrow(BSTR text) {
-  if (text == nullptr) return {};
-  const int length = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<std::size_t>(std::max(0, length - 1)), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text, -1, result.data(), length, nullptr, nullptr);
-  SysFreeString(text);
-  return result;
-}
-
-VARIANT ChildId(LONG id) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = id;
-  return v;
-}
 
 // The calendar's accessible object and its parts, read once.
 class AccessibleCalendar {

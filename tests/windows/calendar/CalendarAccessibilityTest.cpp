@@ -5,6 +5,7 @@
 // displays of 144 and 192 dpi, where the test plays a DPI-aware host and the
 // calendar is sized for the display.
 #include "calendar/CalendarFixture.h"
+#include "host/AccessibleValues_win.h"
 #include "plugin/OleaccLibrary_win.h"
 
 #include <oleacc.h>
@@ -14,28 +15,14 @@
 using namespace orbidate;
 using namespace orbidate::calendartest;
 using namespace orbidate::wintest;
+using orbidate::host::Narrow;
 using namespace std::chrono;
 
 namespace {
 
 int Scaled(int pixels) { return MulDiv(pixels, ScreenDpi(), 96); }
 
-std::string Narrow(BSTR text) {
-  if (text == nullptr) return {};
-  const int length = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<std::size_t>(std::max(0, length - 1)), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text, -1, result.data(), length, nullptr, nullptr);
-  SysFreeString(text);
-  return result;
-}
-
-VARIANT Child(LONG id) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = id;
-  return v;
-}
+VARIANT Child(LONG id) { return host::ChildId(id); }
 
 struct AccessibleFixture : Fixture {
   AccessibleFixture() : Fixture(Scaled(219), Scaled(206)) {

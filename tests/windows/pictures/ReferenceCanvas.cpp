@@ -100,42 +100,38 @@ Size ReferenceCanvas::MeasureText(const FontValue& font, std::string_view text) 
   return {Sum(Advances(dc_, text)), static_cast<int>(metrics.tmHeight)};
 }
 
-void ReferenceCanvas::FillRect(const Rect& rect, ColorValue color) {
+// A rectangle filled or framed by a brush of its own: `fill` is ::FillRect
+// or ::FrameRect.
+void BrushRect(HDC dc, const Rect& rect, ColorValue color, int(WINAPI* fill)(HDC, const RECT*, HBRUSH)) {
   if (rect.Empty()) return;
   HBRUSH brush = CreateSolidBrush(ReferenceColor(color));
   const RECT r = ToRECT(rect);
-  ::FillRect(dc_, &r, brush);
+  fill(dc, &r, brush);
   DeleteObject(brush);
+}
+
+void ReferenceCanvas::FillRect(const Rect& rect, ColorValue color) { BrushRect(dc_, rect, color, ::FillRect); }
+
+// A corner of a gradient: its place and its colour in 16 bits a channel.
+TRIVERTEX Corner(int x, int y, COLORREF color) {
+  return {x,
+          y,
+          static_cast<COLOR16>(GetRValue(color) * 256),
+          static_cast<COLOR16>(GetGValue(color) * 256),
+          static_cast<COLOR16>(GetBValue(color) * 256),
+          0};
 }
 
 void ReferenceCanvas::GradientRect(const Rect& rect, ColorValue from, ColorValue to, GradientDirection direction) {
   if (rect.Empty()) return;
-  const COLORREF a = ReferenceColor(from), b = ReferenceColor(to);
-  TRIVERTEX corners[2] = {};
-  corners[0] = {rect.left,
-                rect.top,
-                static_cast<COLOR16>(GetRValue(a) * 256),
-                static_cast<COLOR16>(GetGValue(a) * 256),
-                static_cast<COLOR16>(GetBValue(a) * 256),
-                0};
-  corners[1] = {rect.right,
-                rect.bottom,
-                static_cast<COLOR16>(GetRValue(b) * 256),
-                static_cast<COLOR16>(GetGValue(b) * 256),
-                static_cast<COLOR16>(GetBValue(b) * 256),
-                0};
+  TRIVERTEX corners[2] = {Corner(rect.left, rect.top, ReferenceColor(from)),
+                          Corner(rect.right, rect.bottom, ReferenceColor(to))};
   GRADIENT_RECT mesh{0, 1};
   GradientFill(dc_, corners, 2, &mesh, 1,
                direction == GradientDirection::Vertical ? GRADIENT_FILL_RECT_V : GRADIENT_FILL_RECT_H);
 }
 
-void ReferenceCanvas::FrameRect(const Rect& rect, ColorValue color) {
-  if (rect.Empty()) return;
-  HBRUSH brush = CreateSolidBrush(ReferenceColor(color));
-  const RECT r = ToRECT(rect);
-  ::FrameRect(dc_, &r, brush);
-  DeleteObject(brush);
-}
+void ReferenceCanvas::FrameRect(const Rect& rect, ColorValue color) { BrushRect(dc_, rect, color, ::FrameRect); }
 
 void ReferenceCanvas::Line(Point from, Point to, ColorValue color) {
   HPEN pen = CreatePen(PS_SOLID, 1, ReferenceColor(color));

@@ -39,19 +39,7 @@ FixedClock::FixedClock(HMODULE module)
     : patch_(module, "kernel32.dll", "GetLocalTime", reinterpret_cast<void*>(&FixedLocalTime)) {}
 
 Stage::Stage(std::vector<wintest::EntryPoints> plugins) : plugins_(std::move(plugins)) {
-  static bool registered = false;
-  if (!registered) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
-    windowClass.lpszClassName = "PictureTestPage";
-    RegisterClassA(&windowClass);
-    registered = true;
-  }
-  page_ = CreateWindowExA(0, "PictureTestPage", "Orbidate pictures", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 240, 230,
-                          nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-  ShowWindow(page_, SW_SHOWNOACTIVATE);
+  page_ = wintest::CreateHostPage("Orbidate pictures", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 240, 230);
   host_.answer = [this](std::int32_t code, const std::string& in, std::string& out) {
     if (code != kRequestRectangleWindow) return false;
     out = std::to_string(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(Rectangle(in))));

@@ -13,16 +13,24 @@ void Pump() {
   }
 }
 
+HWND CreateHostPage(const char* title, DWORD style, int x, int y, int width, int height) {
+  static const bool registered = [] {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
+    windowClass.lpszClassName = "TestHostWindow";
+    return RegisterClassA(&windowClass) != 0;
+  }();
+  if (!registered) return nullptr;
+  HWND page = CreateWindowExA(0, "TestHostWindow", title, style, x, y, width, height, nullptr, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
+  if (page != nullptr) ShowWindow(page, (style & WS_POPUP) != 0 ? SW_SHOWNOACTIVATE : SW_SHOW);
+  return page;
+}
+
 HostWindow::HostWindow() {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = DefWindowProcA;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
-  windowClass.lpszClassName = "TestHostWindow";
-  RegisterClassA(&windowClass);
-  window_ = CreateWindowExA(0, "TestHostWindow", "host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 10, 10, 800, 600,
-                            nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-  ShowWindow(window_, SW_SHOW);
+  window_ = CreateHostPage("host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 10, 10, 800, 600);
   Pump();
 }
 

@@ -16,6 +16,10 @@ namespace orbidate::wintest {
 // between two script lines.
 void Pump();
 
+// A top-level window of the host's plain class (the system's window colour,
+// no painting of its own), shown.
+HWND CreateHostPage(const char* title, DWORD style, int x, int y, int width, int height);
+
 class HostWindow {
  public:
   HostWindow();
