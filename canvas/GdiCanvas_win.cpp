@@ -339,7 +339,7 @@ void GdiCanvas::DrawAlone(const Rect& box, std::string_view text, HFONT font, co
                                 : ink);
   SelectTextFont(font);
   SelectTextColor(color);
-  const RECT r = clip != nullptr ? RECT{clip->left, clip->top, clip->right, clip->bottom} : RECT{};
+  const RECT r = clip != nullptr ? ToRECT(*clip) : RECT{};
   // In pieces of a run's length, each from where the last one ended, so
   // that no text of any length needs memory.
   INT advances[kRunCharacters];

@@ -33,27 +33,11 @@ struct Shot {
   RgbImage image;
 };
 
-ActionLine Line(int id, std::vector<std::string> texts) { return {id, std::move(texts)}; }
-
-Gesture Make(Gesture::Kind kind, CalendarPart part, int day = 1, int toDay = 1, int item = 0) {
-  Gesture g;
-  g.kind = kind;
-  g.part = part;
-  g.day = day;
-  g.toDay = toDay;
-  g.item = item;
-  return g;
-}
-
 std::vector<Scene> GalleryScenes() {
   std::vector<Scene> scenes;
   auto add = [&](std::string label, std::vector<ActionLine> actions, std::vector<Gesture> gestures = {},
                  int width = 220, int height = 210) {
-    Scene scene = BaseScene(width, height);
-    scene.label = std::move(label);
-    for (ActionLine& line : actions) scene.actions.push_back(std::move(line));
-    scene.gestures = std::move(gestures);
-    scenes.push_back(std::move(scene));
+    scenes.push_back(MakeScene(std::move(label), std::move(actions), std::move(gestures), width, height));
   };
   add("A new calendar", {});
   add("Days underlined (Arial 10)", {Line(kDayFont, {"Arial|clBlack|10|fsUnderline |1"})});
@@ -70,14 +54,12 @@ std::vector<Scene> GalleryScenes() {
        Line(kWeekEndColor, {"255,140,0"}), Line(kFontSelColor, {"0,0,0"}), Line(kDateSelColor, {"255,140,0"})});
   add("Weeks from Monday, Saturday worked",
       {Line(kStartDay, {"1"}), Line(kInActiveDay, {"Saturday", "False"}), Line(kWeekEndColor, {"0,128,0"})});
-  add("A dragged range", {Line(kMultiSelect, {"True"})}, {Make(Gesture::Drag, CalendarPart::Day, 5, 19)});
+  add("A dragged range", {Line(kMultiSelect, {"True"})}, {OnDay(Gesture::Drag, 5, 19)});
   add("Range and Shift-click", {Line(kMultiSelect, {"True"})},
-      {Make(Gesture::Drag, CalendarPart::Day, 4, 6), Make(Gesture::ShiftClick, CalendarPart::Day, 26)});
-  add("The month list, pointed at", {},
-      {Make(Gesture::Click, CalendarPart::MonthName), Make(Gesture::Hover, CalendarPart::ListItem, 1, 1, 4)});
-  add("The year list", {Line(kDayFont, {"Arial|clBlack|10|fsUnderline |1"})},
-      {Make(Gesture::Click, CalendarPart::Year)});
-  add("Next month under the pointer", {}, {Make(Gesture::Hover, CalendarPart::NextMonth)});
+      {OnDay(Gesture::Drag, 4, 6), OnDay(Gesture::ShiftClick, 26)});
+  add("The month list, pointed at", {}, {On(Gesture::Click, CalendarPart::MonthName), OnItem(Gesture::Hover, 4)});
+  add("The year list", {Line(kDayFont, {"Arial|clBlack|10|fsUnderline |1"})}, {On(Gesture::Click, CalendarPart::Year)});
+  add("Next month under the pointer", {}, {On(Gesture::Hover, CalendarPart::NextMonth)});
   add("Times New Roman, bold italic", {Line(kFont, {"Times New Roman|clMaroon|14|fsBold fsItalic |1"}),
                                        Line(kDayFont, {"Times New Roman|clBlack|12|fsItalic |1"})});
   add("Courier New, underlined and struck", {Line(kDayFont, {"Courier New|clBlue|11|fsUnderline fsStrikeOut |1"})});

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
 
 #include "host/PngWriter.h"
@@ -11,37 +10,6 @@
 #include "support/TestHarness.h"
 
 namespace orbidate::pictures {
-
-RgbImage DrawInto(int width, int height, void (*draw)(HDC, void*), void* context) {
-  RgbImage image{width, height, {}};
-  if (width <= 0 || height <= 0) return image;
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  ReleaseDC(nullptr, screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  std::uint8_t* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
-  if (bitmap == nullptr) {
-    DeleteDC(dc);
-    return image;
-  }
-  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  std::memset(bits, 0xFF, count * 4);
-  HGDIOBJ saved = SelectObject(dc, bitmap);
-  draw(dc, context);
-  GdiFlush();
-  image.rgb.resize(count * 3);
-  for (std::size_t i = 0; i < count; ++i) {
-    image.rgb[i * 3] = bits[i * 4 + 2];
-    image.rgb[i * 3 + 1] = bits[i * 4 + 1];
-    image.rgb[i * 3 + 2] = bits[i * 4];
-  }
-  SelectObject(dc, saved);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  return image;
-}
 
 RgbImage ShownPixels(HWND window) {
   UpdateWindow(window);

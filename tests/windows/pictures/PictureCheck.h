@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "host/ScreenCapture_win.h"
 #include "monthcal/MonthCalendar.h"
@@ -22,7 +24,13 @@ RgbImage ShownPixels(HWND window);
 // Runs `draw` on a DC holding a white 32-bit bitmap of the given size and
 // returns the picture.
 template <class Draw>
-RgbImage DrawPicture(int width, int height, Draw&& draw);
+RgbImage DrawPicture(int width, int height, Draw&& draw) {
+  std::optional<RgbImage> image = host::DrawImage(width, height, [&](HDC dc, HDC) {
+    PatBlt(dc, 0, 0, width, height, WHITENESS);
+    draw(dc);
+  });
+  return image ? *std::move(image) : RgbImage{width, height, {}};
+}
 
 // The calendar as the reference renderer draws it from the calendar's state
 // alone, at that size and DPI: a layout of its own, measured with its own
@@ -47,15 +55,5 @@ bool SamePicture(const RgbImage& product, const RgbImage& reference, const std::
 
 // Where failures are written.
 std::string FailureFolder();
-
-// ---
-
-RgbImage DrawInto(int width, int height, void (*draw)(HDC, void*), void* context);
-
-template <class Draw>
-RgbImage DrawPicture(int width, int height, Draw&& draw) {
-  return DrawInto(
-      width, height, [](HDC dc, void* context) { (*static_cast<std::remove_reference_t<Draw>*>(context))(dc); }, &draw);
-}
 
 }  // namespace orbidate::pictures

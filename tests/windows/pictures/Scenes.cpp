@@ -82,6 +82,41 @@ const char* ActionName(int id) {
   }
 }
 
+ActionLine Line(int id, std::vector<std::string> texts) { return {id, std::move(texts)}; }
+
+Gesture On(Gesture::Kind kind, CalendarPart part) {
+  Gesture g;
+  g.kind = kind;
+  g.part = part;
+  return g;
+}
+
+Gesture OnDay(Gesture::Kind kind, int day, int toDay) {
+  Gesture g;
+  g.kind = kind;
+  g.part = CalendarPart::Day;
+  g.day = day;
+  g.toDay = toDay;
+  return g;
+}
+
+Gesture OnItem(Gesture::Kind kind, int item) {
+  Gesture g;
+  g.kind = kind;
+  g.part = CalendarPart::ListItem;
+  g.item = item;
+  return g;
+}
+
+Scene MakeScene(std::string label, std::vector<ActionLine> actions, std::vector<Gesture> gestures, int width,
+                int height) {
+  Scene scene = BaseScene(width, height);
+  scene.label = std::move(label);
+  for (ActionLine& line : actions) scene.actions.push_back(std::move(line));
+  scene.gestures = std::move(gestures);
+  return scene;
+}
+
 namespace {
 
 const char* PartName(CalendarPart part) {
@@ -97,32 +132,6 @@ const char* PartName(CalendarPart part) {
     case CalendarPart::ListItem: return "list item";
     default: return "nothing";
   }
-}
-
-ActionLine Line(int id, std::vector<std::string> texts) { return {id, std::move(texts)}; }
-
-Gesture On(Gesture::Kind kind, CalendarPart part) {
-  Gesture g;
-  g.kind = kind;
-  g.part = part;
-  return g;
-}
-
-Gesture OnDay(Gesture::Kind kind, int day, int toDay = 0) {
-  Gesture g;
-  g.kind = kind;
-  g.part = CalendarPart::Day;
-  g.day = day;
-  g.toDay = toDay;
-  return g;
-}
-
-Gesture OnItem(Gesture::Kind kind, int item) {
-  Gesture g;
-  g.kind = kind;
-  g.part = CalendarPart::ListItem;
-  g.item = item;
-  return g;
 }
 
 template <class T>
@@ -246,11 +255,7 @@ std::vector<Scene> MatrixScenes() {
   std::vector<Scene> scenes;
   auto add = [&](std::string label, std::vector<ActionLine> actions, std::vector<Gesture> gestures = {},
                  std::pair<int, int> size = {220, 210}) {
-    Scene scene = BaseScene(size.first, size.second);
-    scene.label = std::move(label);
-    for (ActionLine& line : actions) scene.actions.push_back(std::move(line));
-    scene.gestures = std::move(gestures);
-    scenes.push_back(std::move(scene));
+    scenes.push_back(MakeScene(std::move(label), std::move(actions), std::move(gestures), size.first, size.second));
   };
 
   add("default", {});

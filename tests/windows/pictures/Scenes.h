@@ -95,6 +95,17 @@ extern const std::vector<std::pair<int, int>> kSizesOfRectangles;
 std::string FontText(const std::string& face, const std::string& color, int size, const std::string& styles,
                      int charset);
 
+// The pieces scenes are written in: an action line, a gesture on a part,
+// on a day of the shown month (0 and 32 are the neighbours'), on an item
+// of an open list; and the base scene of that size with these lines after
+// its creation, then these gestures.
+ActionLine Line(int id, std::vector<std::string> texts);
+Gesture On(Gesture::Kind kind, CalendarPart part);
+Gesture OnDay(Gesture::Kind kind, int day, int toDay = 0);
+Gesture OnItem(Gesture::Kind kind, int item);
+Scene MakeScene(std::string label, std::vector<ActionLine> actions, std::vector<Gesture> gestures = {}, int width = 220,
+                int height = 210);
+
 // What an author might have typed into the parameters of an action, as its
 // editor opens on them (every parameter, the rectangle's first).
 std::vector<std::string> EditorExample(int id);
